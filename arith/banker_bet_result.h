@@ -1,0 +1,33 @@
+// What a banker-drag query (front, rear or mixed) leaves for its dialog to show.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "match_classes.h"
+
+namespace bet {
+
+enum class QueryOutcome {
+    kOutOfRange,   // a value the data exchange refuses: nothing computed, no message of our own
+    kCheckFailed,  // a cross-check failed: message due, outputs keep what they showed
+    kOverCap,      // more than kMaxBets: over-cap message due, all five outputs blanked
+    kComputed,     // all five outputs freshly written
+};
+
+struct BankerBetTexts {
+    std::string betType;
+    std::string hitType;
+    std::string betCount;
+    std::string cost;
+    std::string prize;
+};
+
+struct BankerBetResult {
+    QueryOutcome outcome = QueryOutcome::kOutOfRange;
+    std::string_view message;  // the message box's text when one is due, else empty
+    BankerBetTexts texts;      // the outputs to write, for kOverCap (all empty) and kComputed
+    ClassCounts classes{};     // single bets per match class, for kComputed
+};
+
+}  // namespace bet

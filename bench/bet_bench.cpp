@@ -1,0 +1,105 @@
+// The most expensive query of each form next to one Combination(35, 5), the largest count any
+// calculator asks for; each query should cost at most 1.2 times as much.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "arith/combination.h"
+#include "compound/compound_bet.h"
+#include "front_banker/front_banker_bet.h"
+#include "mixed_banker/mixed_banker_bet.h"
+#include "rear_banker/rear_banker_bet.h"
+
+namespace {
+
+constexpr double kTargetRatio = 1.2;
+constexpr const char* kBaseline = "Combination(35,5)";
+
+void BM_Combination(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Combination(35, 5));
+    }
+}
+BENCHMARK(BM_Combination)->Name(kBaseline)->Unit(benchmark::kMicrosecond);
+
+// Every query pays for its bet count before the cap test; the largest bet counts belong to
+// bets far over the cap, and below the cap the class counts take only small combinations.
+void BM_Compound(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bet::QueryCompoundBet(35, 12));
+    }
+}
+BENCHMARK(BM_Compound)->Name("compound 35 12")->Unit(benchmark::kMicrosecond);
+
+void BM_Front(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bet::QueryFrontBankerBet({1, 34, 12, 0, 0, 0}));
+    }
+}
+BENCHMARK(BM_Front)->Name("front 1 34 12 0 0 0")->Unit(benchmark::kMicrosecond);
+
+void BM_Rear(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bet::QueryRearBankerBet({32, 12, 0, 0, 0}));
+    }
+}
+BENCHMARK(BM_Rear)->Name("rear 32 12 0 0 0")->Unit(benchmark::kMicrosecond);
+
+void BM_Mixed(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bet::QueryMixedBankerBet({1, 31, 1, 12, 0, 0, 0, 0}));
+    }
+}
+BENCHMARK(BM_Mixed)->Name("mixed 1 31 12 0 0 0 0")->Unit(benchmark::kMicrosecond);
+
+// Keeps the console output and remembers each benchmark's time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                times_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+            }
+        }
+    }
+
+    // Prints each query's cost as a multiple of the baseline; false when one misses the target.
+    bool PrintRatios() const {
+        const auto baseline = times_.find(kBaseline);
+        if (baseline == times_.end()) {
+            return true;
+        }
+        bool met = true;
+        std::printf("\ncost relative to %s (target at most %.1f):\n", kBaseline, kTargetRatio);
+        for (const auto& [name, time] : times_) {
+            if (name == kBaseline) {
+                continue;
+            }
+            const double ratio = time / baseline->second;
+            met = met && ratio <= kTargetRatio;
+            std::printf("  %-24s %.3f%s\n", name.c_str(), ratio,
+                        ratio <= kTargetRatio ? "" : "  over target");
+        }
+        return met;
+    }
+
+  private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.PrintRatios() ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+// Reading betcalc's command line: options, the form, and each argument read as the form's
+// window reads its box.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "forms.h"
+
+namespace betcalc {
+
+struct Options {
+    bool json = false;
+    bool classes = false;
+};
+
+enum class CommandStatus {
+    kQuery,          // form and values ready
+    kHelp,           // --help
+    kUsageError,     // unknown option or form, wrong argument count
+    kArgumentError,  // an argument the window's data exchange would refuse
+};
+
+struct CommandLine {
+    CommandStatus status = CommandStatus::kUsageError;
+    Options options;
+    const Form* form = nullptr;
+    FieldValues values;
+    std::string error;  // for the two error statuses
+};
+
+// `args` excludes the program name.
+CommandLine ReadCommandLine(std::span<const std::string_view> args);
+
+}  // namespace betcalc

@@ -1,0 +1,137 @@
+#include "forms.h"
+
+#include <algorithm>
+#include <array>
+
+#include "compound/compound_bet.h"
+#include "front_banker/front_banker_bet.h"
+#include "mixed_banker/mixed_banker_bet.h"
+#include "rear_banker/rear_banker_bet.h"
+
+namespace betcalc {
+
+uint32_t FieldValues::operator[](const bet::InputField& field) const {
+    const auto found =
+        std::ranges::find(values_, &field, [](const auto& entry) { return entry.first; });
+    return found == values_.end() ? 0 : found->second;
+}
+
+namespace {
+
+using namespace bet;
+
+Report CompoundReport(const FieldValues& values) {
+    const CompoundResult result =
+        QueryCompoundBet(values[kCompoundBasicCount], values[kCompoundSpecialCount]);
+    Report report;
+    if (result.outcome != CompoundOutcome::kComputed) {
+        report.refusal = result.message;
+        return report;
+    }
+    report.values = {{"bets", result.texts.betCount}, {"cost", result.texts.cost}};
+    for (size_t cell = 0; cell < kPrizeTable.size(); ++cell) {
+        std::string name =
+            MatchClassName(kPrizeTable[cell].basicHits, kPrizeTable[cell].specialHits);
+        report.values.emplace_back(name, result.texts.prizes[cell]);
+        report.classes.push_back({std::move(name), result.cellClasses[cell]});
+    }
+    return report;
+}
+
+Report BankerReport(const BankerBetResult& result) {
+    Report report;
+    if (result.outcome != QueryOutcome::kComputed) {
+        report.refusal = result.message;
+        return report;
+    }
+    report.values = {{"bet_type", result.texts.betType},
+                     {"hit_type", result.texts.hitType},
+                     {"bets", result.texts.betCount},
+                     {"cost", result.texts.cost},
+                     {"prize", result.texts.prize}};
+    report.classes.push_back({"", result.classes});
+    return report;
+}
+
+Report FrontReport(const FieldValues& values) {
+    return BankerReport(QueryFrontBankerBet({
+        .bankerCount = values[kFrontBankerCount],
+        .dragCount = values[kFrontDragCount],
+        .specialCount = values[kFrontSpecialCount],
+        .bankerHits = values[kFrontBankerHits],
+        .dragHits = values[kFrontDragHits],
+        .specialHits = values[kFrontSpecialHits],
+    }));
+}
+
+Report RearReport(const FieldValues& values) {
+    return BankerReport(QueryRearBankerBet({
+        .basicCount = values[kRearBasicCount],
+        .dragCount = values[kRearDragCount],
+        .basicHits = values[kRearBasicHits],
+        .bankerHits = values[kRearBankerHits],
+        .dragHits = values[kRearDragHits],
+    }));
+}
+
+Report MixedReport(const FieldValues& values) {
+    return BankerReport(QueryMixedBankerBet({
+        .frontBankerCount = values[kMixedFrontBankerCount],
+        .frontDragCount = values[kMixedFrontDragCount],
+        .rearBankerCount = values[kMixedRearBankerCount],
+        .rearDragCount = values[kMixedRearDragCount],
+        .frontBankerHits = values[kMixedFrontBankerHits],
+        .frontDragHits = values[kMixedFrontDragHits],
+        .rearBankerHits = values[kMixedRearBankerHits],
+        .rearDragHits = values[kMixedRearDragHits],
+    }));
+}
+
+constexpr std::array kCompoundArguments{
+    Argument{&kCompoundBasicCount, "basic numbers chosen"},
+    Argument{&kCompoundSpecialCount, "special numbers chosen"},
+};
+
+constexpr std::array kFrontArguments{
+    Argument{&kFrontBankerCount, "basic bankers"},
+    Argument{&kFrontDragCount, "basic drags"},
+    Argument{&kFrontSpecialCount, "special numbers"},
+    Argument{&kFrontBankerHits, "drawn numbers among the bankers"},
+    Argument{&kFrontDragHits, "drawn numbers among the drags"},
+    Argument{&kFrontSpecialHits, "drawn special numbers"},
+};
+
+constexpr std::array kRearArguments{
+    Argument{&kRearBasicCount, "basic numbers"},
+    Argument{&kRearDragCount, "special drags (besides the one special banker)"},
+    Argument{&kRearBasicHits, "drawn basic numbers"},
+    Argument{&kRearBankerHits, "1 when the special banker is drawn"},
+    Argument{&kRearDragHits, "drawn numbers among the special drags"},
+};
+
+constexpr std::array kMixedArguments{
+    Argument{&kMixedFrontBankerCount, "front bankers"},
+    Argument{&kMixedFrontDragCount, "front drags"},
+    Argument{&kMixedRearDragCount, "rear drags (besides the one rear banker)"},
+    Argument{&kMixedFrontBankerHits, "drawn numbers among the front bankers"},
+    Argument{&kMixedFrontDragHits, "drawn numbers among the front drags"},
+    Argument{&kMixedRearBankerHits, "1 when the rear banker is drawn"},
+    Argument{&kMixedRearDragHits, "drawn numbers among the rear drags"},
+};
+
+constexpr std::array kMixedHiddenBoxes{HiddenBox{&kMixedRearBankerCount, "1"}};
+
+constexpr std::array kForms{
+    Form{"compound", kCompoundArguments, kCompoundExchangeOrder, {}, CompoundReport},
+    Form{"front", kFrontArguments, kFrontExchangeOrder, {}, FrontReport},
+    Form{"rear", kRearArguments, kRearExchangeOrder, {}, RearReport},
+    Form{"mixed", kMixedArguments, kMixedExchangeOrder, kMixedHiddenBoxes, MixedReport},
+};
+
+}  // namespace
+
+std::span<const Form> Forms() {
+    return kForms;
+}
+
+}  // namespace betcalc

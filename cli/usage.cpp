@@ -1,0 +1,67 @@
+#include "usage.h"
+
+#include <sstream>
+
+#include "forms.h"
+
+namespace betcalc {
+namespace {
+
+std::string ReadingOrder(const Form& form) {
+    std::string order;
+    for (const bet::InputField* field : form.exchangeOrder) {
+        order += order.empty() ? "" : " ";
+        order += field->name;
+    }
+    return order;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    std::ostringstream text;
+    text << "usage: betcalc [--json] [--classes] FORM ARGUMENTS...\n"
+            "       betcalc --help\n"
+            "\n"
+            "Works out a Super Lotto combined bet as the calculator windows do: the single bets,\n"
+            "the cost and the prize of the outcome (of each winning outcome for compound).\n"
+            "\n"
+            "Forms:\n";
+    for (const Form& form : Forms()) {
+        text << "  " << form.name;
+        for (const Argument& argument : form.arguments) {
+            text << ' ' << argument.field->name;
+        }
+        text << '\n';
+        for (const Argument& argument : form.arguments) {
+            text << "      " << argument.field->name << "  " << argument.field->min << '-'
+                 << argument.field->max << "  " << argument.meaning << '\n';
+        }
+        text << "      read in the window's order: " << ReadingOrder(form) << '\n';
+    }
+    text
+        << "The mixed bet always has one rear banker (RB = 1); it is not an argument.\n"
+           "\n"
+           "Each argument is read as its window box is: plain decimal digits, optionally between\n"
+           "blanks, within the range shown. The first argument refused in the window's order ends\n"
+           "the run. Unlike the compound window, which puts counts outside their ranges back to\n"
+           "5 and 2, betcalc refuses them like any other argument.\n"
+           "\n"
+           "Options:\n"
+           "  --json     print one JSON object instead of key<TAB>value lines; errors then go to\n"
+           "             stdout as {\"error\": \"...\"}\n"
+           "  --classes  add the single bets of each of the 18 match classes f+b for the outcome:\n"
+           "             keys classes.f+b (compound: classes.F+B.f+b per outcome cell F+B); in "
+           "JSON\n"
+           "             a \"classes\" object keyed by class (compound: by cell, then by class)\n"
+           "  --help     print this text\n"
+           "\n"
+           "Output keys: compound: bets, cost, then the cells 5+2 ... 0+2; the other forms:\n"
+           "bet_type, hit_type, bets, cost, prize.\n"
+           "\n"
+           "Exit status: 0 computed; 1 refused by a check of the form or as too many bets (the\n"
+           "window's message on stderr); 2 usage error or an argument the window would refuse.\n";
+    return text.str();
+}
+
+}  // namespace betcalc

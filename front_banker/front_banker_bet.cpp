@@ -1,0 +1,73 @@
+#include "front_banker/front_banker_bet.h"
+
+#include "arith/combination.h"
+#include "arith/decimal_format.h"
+#include "arith/prize_summary.h"
+#include "arith/rules.h"
+
+namespace bet {
+namespace {
+
+bool InRange(const FrontBankerInput& in) {
+    return kFrontBankerCount.Accepts(in.bankerCount) && kFrontDragCount.Accepts(in.dragCount) &&
+           kFrontSpecialCount.Accepts(in.specialCount) &&
+           kFrontBankerHits.Accepts(in.bankerHits) && kFrontDragHits.Accepts(in.dragHits) &&
+           kFrontSpecialHits.Accepts(in.specialHits);
+}
+
+std::string_view FailedCheck(const FrontBankerInput& in) {
+    if (in.bankerCount + in.dragCount > 35) {
+        return kFrontSelectionMessage;
+    }
+    if (in.bankerHits > in.bankerCount || in.dragHits > in.dragCount) {
+        return kFrontHitMessage;
+    }
+    if (in.bankerHits + in.dragHits > static_cast<uint32_t>(kBasicNumbersPerBet)) {
+        return kFrontOutcomeMessage;
+    }
+    return {};
+}
+
+}  // namespace
+
+BankerBetResult QueryFrontBankerBet(const FrontBankerInput& input) {
+    BankerBetResult result;
+    if (!InRange(input)) {
+        return result;
+    }
+    if (const std::string_view message = FailedCheck(input); !message.empty()) {
+        result.outcome = QueryOutcome::kCheckFailed;
+        result.message = message;
+        return result;
+    }
+
+    const auto D = static_cast<int32_t>(input.bankerCount);
+    const auto T = static_cast<int32_t>(input.dragCount);
+    const auto M = static_cast<int32_t>(input.specialCount);
+    const auto Dh = static_cast<int32_t>(input.bankerHits);
+    const auto Th = static_cast<int32_t>(input.dragHits);
+    const auto Mh = static_cast<int32_t>(input.specialHits);
+    const Zone basic{kBasicNumbersPerBet, D, T, Dh, Th};
+    const Zone special{kSpecialNumbersPerBet, 0, M, 0, Mh};
+
+    const int32_t bets = ZoneBets(basic) * ZoneBets(special);
+    if (!IsWithinCap(bets)) {
+        result.outcome = QueryOutcome::kOverCap;
+        result.message = kOverCapMessage;
+        return result;
+    }
+
+    constexpr std::string_view kTypeFormat = "%d胆+%d托+%d特";
+    result.outcome = QueryOutcome::kComputed;
+    result.classes = CountClasses(basic, special);
+    result.texts = {
+        .betType = FormatDecimals(kTypeFormat, {D, T, M}),
+        .hitType = FormatDecimals(kTypeFormat, {Dh, Th, Mh}),
+        .betCount = FormatDecimal(bets),
+        .cost = FormatDecimal(bets * kYuanPerBet),
+        .prize = PrizeText(SummarizePrize(result.classes)),
+    };
+    return result;
+}
+
+}  // namespace bet

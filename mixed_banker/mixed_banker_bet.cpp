@@ -1,0 +1,85 @@
+#include "mixed_banker/mixed_banker_bet.h"
+
+#include "arith/combination.h"
+#include "arith/decimal_format.h"
+#include "arith/prize_summary.h"
+#include "arith/rules.h"
+
+namespace bet {
+namespace {
+
+// Every single bet holds the one rear banker, whatever the hidden box reads.
+constexpr int32_t kRearBankers = 1;
+
+bool InRange(const MixedBankerInput& in) {
+    return kMixedFrontBankerCount.Accepts(in.frontBankerCount) &&
+           kMixedFrontDragCount.Accepts(in.frontDragCount) &&
+           kMixedRearBankerCount.Accepts(in.rearBankerCount) &&
+           kMixedRearDragCount.Accepts(in.rearDragCount) &&
+           kMixedFrontBankerHits.Accepts(in.frontBankerHits) &&
+           kMixedFrontDragHits.Accepts(in.frontDragHits) &&
+           kMixedRearBankerHits.Accepts(in.rearBankerHits) &&
+           kMixedRearDragHits.Accepts(in.rearDragHits);
+}
+
+std::string_view FailedCheck(const MixedBankerInput& in) {
+    if (in.frontBankerCount + in.frontDragCount > 35) {
+        return kMixedSelectionMessage;
+    }
+    if (in.frontBankerHits > in.frontBankerCount || in.frontDragHits > in.frontDragCount) {
+        return kMixedHitMessage;
+    }
+    if (in.frontBankerHits + in.frontDragHits > static_cast<uint32_t>(kBasicNumbersPerBet)) {
+        return kMixedFrontOutcomeMessage;
+    }
+    if (in.rearBankerHits + in.rearDragHits > static_cast<uint32_t>(kSpecialNumbersPerBet)) {
+        return kMixedRearOutcomeMessage;
+    }
+    return {};
+}
+
+}  // namespace
+
+BankerBetResult QueryMixedBankerBet(const MixedBankerInput& input) {
+    BankerBetResult result;
+    if (!InRange(input)) {
+        return result;
+    }
+    if (const std::string_view message = FailedCheck(input); !message.empty()) {
+        result.outcome = QueryOutcome::kCheckFailed;
+        result.message = message;
+        return result;
+    }
+
+    const auto FB = static_cast<int32_t>(input.frontBankerCount);
+    const auto FD = static_cast<int32_t>(input.frontDragCount);
+    const auto RB = static_cast<int32_t>(input.rearBankerCount);
+    const auto RD = static_cast<int32_t>(input.rearDragCount);
+    const auto FBh = static_cast<int32_t>(input.frontBankerHits);
+    const auto FDh = static_cast<int32_t>(input.frontDragHits);
+    const auto RBh = static_cast<int32_t>(input.rearBankerHits);
+    const auto RDh = static_cast<int32_t>(input.rearDragHits);
+    const Zone front{kBasicNumbersPerBet, FB, FD, FBh, FDh};
+    const Zone rear{kSpecialNumbersPerBet, kRearBankers, RD, RBh, RDh};
+
+    const int32_t bets = ZoneBets(front) * ZoneBets(rear);
+    if (!IsWithinCap(bets)) {
+        result.outcome = QueryOutcome::kOverCap;
+        result.message = kOverCapMessage;
+        return result;
+    }
+
+    constexpr std::string_view kTypeFormat = "%d前胆+%d前托+%d后胆+%d后托";
+    result.outcome = QueryOutcome::kComputed;
+    result.classes = CountClasses(front, rear);
+    result.texts = {
+        .betType = FormatDecimals(kTypeFormat, {FB, FD, RB, RD}),
+        .hitType = FormatDecimals(kTypeFormat, {FBh, FDh, RBh, RDh}),
+        .betCount = FormatDecimal(bets),
+        .cost = FormatDecimal(bets * kYuanPerBet),
+        .prize = PrizeText(SummarizePrize(result.classes)),
+    };
+    return result;
+}
+
+}  // namespace bet

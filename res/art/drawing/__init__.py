@@ -1,0 +1,1 @@
+"""Shared drawing helpers for the calculators' pictures."""

@@ -17,6 +17,9 @@ constexpr bool IsWithinCap(int32_t bets) {
     return bets <= kMaxBets;
 }
 
+// The numbers of the basic zone, 1 to 35.
+inline constexpr int32_t kBasicZoneNumbers = 35;
+
 inline constexpr int32_t kBasicNumbersPerBet = 5;
 inline constexpr int32_t kSpecialNumbersPerBet = 2;
 

@@ -18,12 +18,17 @@ namespace {
 constexpr double kTargetRatio = 1.2;
 constexpr const char* kBaseline = "Combination(35,5)";
 
+// Medians of a few repetitions, since a shared machine makes single runs swing.
+void Measured(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+}
+
 void BM_Combination(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(Combination(35, 5));
     }
 }
-BENCHMARK(BM_Combination)->Name(kBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Combination)->Name(kBaseline)->Apply(Measured);
 
 // Every query pays for its bet count before the cap test; the largest bet counts belong to
 // bets far over the cap, and below the cap the class counts take only small combinations.
@@ -32,37 +37,37 @@ void BM_Compound(benchmark::State& state) {
         benchmark::DoNotOptimize(bet::QueryCompoundBet(35, 12));
     }
 }
-BENCHMARK(BM_Compound)->Name("compound 35 12")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Compound)->Name("compound 35 12")->Apply(Measured);
 
 void BM_Front(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(bet::QueryFrontBankerBet({1, 34, 12, 0, 0, 0}));
     }
 }
-BENCHMARK(BM_Front)->Name("front 1 34 12 0 0 0")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Front)->Name("front 1 34 12 0 0 0")->Apply(Measured);
 
 void BM_Rear(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(bet::QueryRearBankerBet({32, 12, 0, 0, 0}));
     }
 }
-BENCHMARK(BM_Rear)->Name("rear 32 12 0 0 0")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Rear)->Name("rear 32 12 0 0 0")->Apply(Measured);
 
 void BM_Mixed(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(bet::QueryMixedBankerBet({1, 31, 1, 12, 0, 0, 0, 0}));
     }
 }
-BENCHMARK(BM_Mixed)->Name("mixed 1 31 12 0 0 0 0")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Mixed)->Name("mixed 1 31 12 0 0 0 0")->Apply(Measured);
 
-// Keeps the console output and remembers each benchmark's time per iteration.
+// Keeps the console output and remembers each benchmark's median time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
     }
@@ -71,6 +76,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     bool PrintRatios() const {
         const auto baseline = times_.find(kBaseline);
         if (baseline == times_.end()) {
+            std::printf("\n%s was not measured; no ratios\n", kBaseline);
             return true;
         }
         bool met = true;

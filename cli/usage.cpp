@@ -1,5 +1,6 @@
 #include "usage.h"
 
+#include <iomanip>
 #include <sstream>
 
 #include "forms.h"
@@ -34,13 +35,15 @@ std::string UsageText() {
         }
         text << '\n';
         for (const Argument& argument : form.arguments) {
-            text << "      " << argument.field->name << "  " << argument.field->min << '-'
-                 << argument.field->max << "  " << argument.meaning << '\n';
+            const std::string range =
+                std::to_string(argument.field->min) + '-' + std::to_string(argument.field->max);
+            text << "      " << std::left << std::setw(5) << argument.field->name << std::setw(7)
+                 << range << argument.meaning << '\n';
         }
         text << "      read in the window's order: " << ReadingOrder(form) << '\n';
     }
     text
-        << "The mixed bet always has one rear banker (RB = 1); it is not an argument.\n"
+        << "\nThe mixed bet always has one rear banker (RB = 1); it is not an argument.\n"
            "\n"
            "Each argument is read as its window box is: plain decimal digits, optionally between\n"
            "blanks, within the range shown. The first argument refused in the window's order ends\n"

@@ -1,6 +1,5 @@
 #include "front_banker/front_banker_bet.h"
 
-#include "arith/combination.h"
 #include "arith/decimal_format.h"
 #include "arith/prize_summary.h"
 #include "arith/rules.h"
@@ -10,13 +9,12 @@ namespace {
 
 bool InRange(const FrontBankerInput& in) {
     return kFrontBankerCount.Accepts(in.bankerCount) && kFrontDragCount.Accepts(in.dragCount) &&
-           kFrontSpecialCount.Accepts(in.specialCount) &&
-           kFrontBankerHits.Accepts(in.bankerHits) && kFrontDragHits.Accepts(in.dragHits) &&
-           kFrontSpecialHits.Accepts(in.specialHits);
+           kFrontSpecialCount.Accepts(in.specialCount) && kFrontBankerHits.Accepts(in.bankerHits) &&
+           kFrontDragHits.Accepts(in.dragHits) && kFrontSpecialHits.Accepts(in.specialHits);
 }
 
 std::string_view FailedCheck(const FrontBankerInput& in) {
-    if (in.bankerCount + in.dragCount > 35) {
+    if (in.bankerCount + in.dragCount > static_cast<uint32_t>(kBasicZoneNumbers)) {
         return kFrontSelectionMessage;
     }
     if (in.bankerHits > in.bankerCount || in.dragHits > in.dragCount) {

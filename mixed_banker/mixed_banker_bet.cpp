@@ -1,6 +1,5 @@
 #include "mixed_banker/mixed_banker_bet.h"
 
-#include "arith/combination.h"
 #include "arith/decimal_format.h"
 #include "arith/prize_summary.h"
 #include "arith/rules.h"
@@ -23,7 +22,7 @@ bool InRange(const MixedBankerInput& in) {
 }
 
 std::string_view FailedCheck(const MixedBankerInput& in) {
-    if (in.frontBankerCount + in.frontDragCount > 35) {
+    if (in.frontBankerCount + in.frontDragCount > static_cast<uint32_t>(kBasicZoneNumbers)) {
         return kMixedSelectionMessage;
     }
     if (in.frontBankerHits > in.frontBankerCount || in.frontDragHits > in.frontDragCount) {

@@ -21,9 +21,8 @@ inline constexpr InputField kMixedFrontDragHits{"FDh", 0, 5};
 inline constexpr InputField kMixedRearBankerHits{"RBh", 0, 1};
 inline constexpr InputField kMixedRearDragHits{"RDh", 0, 2};
 inline constexpr std::array<const InputField*, 8> kMixedExchangeOrder{
-    &kMixedFrontBankerCount, &kMixedFrontDragCount, &kMixedRearBankerCount,
-    &kMixedRearDragCount,    &kMixedFrontBankerHits, &kMixedFrontDragHits,
-    &kMixedRearBankerHits,   &kMixedRearDragHits};
+    &kMixedFrontBankerCount, &kMixedFrontDragCount, &kMixedRearBankerCount, &kMixedRearDragCount,
+    &kMixedFrontBankerHits,  &kMixedFrontDragHits,  &kMixedRearBankerHits,  &kMixedRearDragHits};
 
 inline constexpr std::string_view kMixedSelectionMessage =
     "填写的前区选择号码过多，总个数不应超过35";

@@ -1,6 +1,5 @@
 #include "rear_banker/rear_banker_bet.h"
 
-#include "arith/combination.h"
 #include "arith/decimal_format.h"
 #include "arith/prize_summary.h"
 #include "arith/rules.h"

@@ -16,10 +16,23 @@ struct EdgeCase {
 
 // n < 0 is tested before k = n, k < 0 before k = 0, and k > n before either count of 1.
 constexpr EdgeCase kEdgeCases[] = {
-    {0, 0, 1},      {5, 5, 1},         {7, 0, 1},       {4, 5, 0},    {-1, 0, 0},
-    {3, -1, 0},     {-2, -2, 0},       {-1, -1, 0},     {0, -1, 0},   {0, 1, 0},
-    {1, 1, 1},      {INT_MIN, 0, 0},   {INT_MAX, -1, 0}, {0, INT_MAX, 0}, {INT_MAX, INT_MAX, 1},
-    {INT_MAX, 0, 1}, {INT_MIN, INT_MIN, 0},
+    {0, 0, 1},
+    {5, 5, 1},
+    {7, 0, 1},
+    {4, 5, 0},
+    {-1, 0, 0},
+    {3, -1, 0},
+    {-2, -2, 0},
+    {-1, -1, 0},
+    {0, -1, 0},
+    {0, 1, 0},
+    {1, 1, 1},
+    {INT_MIN, 0, 0},
+    {INT_MAX, -1, 0},
+    {0, INT_MAX, 0},
+    {INT_MAX, INT_MAX, 1},
+    {INT_MAX, 0, 1},
+    {INT_MIN, INT_MIN, 0},
 };
 
 TEST(Combination, EdgeRules) {

@@ -22,23 +22,41 @@ struct CompoundRow {
 
 const CompoundRow kRows[] = {
     {5, 2, "1", "2", {"a", "b", "c", "3000", "500", "200", "200", "10", "5", "10", "5", "5", "5"}},
-    {5, 3, "3", "6",
+    {5,
+     3,
+     "3",
+     "6",
      {"a+2b", "2b+c", "3c", "4000", "1200", "600", "220", "25", "15", "20", "10", "5", "5"}},
-    {6, 2, "6", "12",
+    {6,
+     2,
+     "6",
+     "12",
      {"a+15000", "b+2500", "c+1000", "6800", "1040", "420", "630", "45", "15", "50", "20", "30",
       "30"}},
-    {7, 3, "63", "126",
+    {7,
+     3,
+     "63",
+     "126",
      {"a+2b+42200", "2b+c+12250", "3c+6150", "14760", "3960", "1980", "1575", "270", "90", "255",
       "100", "105", "105"}},
-    {6, 12, "396", "792",
+    {6,
+     12,
+     "396",
+     "792",
      {"a+20b+45c+110000", "11b+55c+82500", "66c+66000", "46500", "34540", "27720", "2205", "1320",
       "990", "450", "220", "30", "30"}},
-    {10, 9, "9072", "18144",
+    {10,
+     9,
+     "9072",
+     "18144",
      {"a+14b+21c+407630", "8b+28c+266000", "36c+198000", "121830", "75600", "54000", "18375",
       "8820", "3780", "5460", "2240", "1260", "1260"}},
-    {18, 2, "8568", "17136",
-     {"a+403910", "b+54600", "c+16900", "166670", "21560", "4620", "70140", "7875", "525",
-      "45640", "2800", "42840", "42840"}},
+    {18,
+     2,
+     "8568",
+     "17136",
+     {"a+403910", "b+54600", "c+16900", "166670", "21560", "4620", "70140", "7875", "525", "45640",
+      "2800", "42840", "42840"}},
 };
 
 TEST(CompoundBet, ResultTable) {
@@ -59,8 +77,8 @@ TEST(CompoundBet, ResultTable) {
 
 bool AllTextsEmpty(const CompoundResult& result) {
     const bet::CompoundTexts& texts = result.texts;
-    bool empty = texts.basicCount.empty() && texts.specialCount.empty() &&
-                 texts.betCount.empty() && texts.cost.empty();
+    bool empty = texts.basicCount.empty() && texts.specialCount.empty() && texts.betCount.empty() &&
+                 texts.cost.empty();
     for (const std::string& prize : texts.prizes) {
         empty = empty && prize.empty();
     }
@@ -80,9 +98,16 @@ TEST(CompoundBet, OverCapKeepsTheCountsAndBlanksEveryText) {
 }
 
 TEST(CompoundBet, CountOutOfRangeResetsBothCountsSilently) {
-    for (const auto& [basic, special] :
-         {std::pair{4u, 2u}, {36u, 2u}, {5u, 1u}, {5u, 13u}, {36u, 7u}, {0u, 0u}, {10u, 1u},
-          {UINT_MAX, 12u}, {18u, UINT_MAX}, {0x80000005u, 2u}}) {
+    for (const auto& [basic, special] : {std::pair{4u, 2u},
+                                         {36u, 2u},
+                                         {5u, 1u},
+                                         {5u, 13u},
+                                         {36u, 7u},
+                                         {0u, 0u},
+                                         {10u, 1u},
+                                         {UINT_MAX, 12u},
+                                         {18u, UINT_MAX},
+                                         {0x80000005u, 2u}}) {
         SCOPED_TRACE(std::to_string(basic) + " + " + std::to_string(special));
         const CompoundResult result = QueryCompoundBet(basic, special);
         EXPECT_EQ(result.outcome, CompoundOutcome::kReset);

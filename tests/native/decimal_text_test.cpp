@@ -50,7 +50,9 @@ constexpr TextCase kTextCases[] = {
     {"5\r", std::nullopt},
     {"5\n", std::nullopt},
     {"\v5", std::nullopt},
-    {"\x01" "5", std::nullopt},
+    {"\x01"
+     "5",
+     std::nullopt},
     {"5\0"sv, std::nullopt},
     {"/", std::nullopt},
     {":", std::nullopt},
@@ -75,12 +77,12 @@ TEST(ParseUnsignedDecimal, WideText) {
 }
 
 TEST(ParseUnsignedDecimal, DigitsBeyondAsciiAreNotNumbers) {
-    EXPECT_EQ(ParseUnsignedDecimal(L"１２"sv), std::nullopt);      // full-width
+    EXPECT_EQ(ParseUnsignedDecimal(L"１２"sv), std::nullopt);          // full-width
     EXPECT_EQ(ParseUnsignedDecimal(L"\u0661\u0662"sv), std::nullopt);  // Arabic-Indic
-    EXPECT_EQ(ParseUnsignedDecimal(L"\u00a012"sv), std::nullopt);  // no-break space
-    EXPECT_EQ(ParseUnsignedDecimal(L"1\u30002"sv), std::nullopt);   // ideographic space
-    EXPECT_EQ(ParseUnsignedDecimal("１２"sv), std::nullopt);       // full-width, UTF-8
-    EXPECT_EQ(ParseUnsignedDecimal("\xb1\xb2"sv), std::nullopt);    // bytes above 0x7f
+    EXPECT_EQ(ParseUnsignedDecimal(L"\u00a012"sv), std::nullopt);      // no-break space
+    EXPECT_EQ(ParseUnsignedDecimal(L"1\u30002"sv), std::nullopt);      // ideographic space
+    EXPECT_EQ(ParseUnsignedDecimal("１２"sv), std::nullopt);           // full-width, UTF-8
+    EXPECT_EQ(ParseUnsignedDecimal("\xb1\xb2"sv), std::nullopt);       // bytes above 0x7f
     EXPECT_EQ(ParseUnsignedDecimal(u"\uff15"sv), std::nullopt);
     EXPECT_EQ(ParseUnsignedDecimal(u" 15 "sv), 15u);
 }

@@ -2,9 +2,48 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <string>
+
 namespace {
 
 using bet::Zone;
+
+// Counts the zone's ways by hits by going through every choice of drags: the first dragHits
+// drags are the drawn ones.
+std::array<int32_t, 6> EnumerateWays(const Zone& zone) {
+    std::array<int32_t, 6> ways{};
+    const uint32_t drawn = (1u << zone.dragHits) - 1;
+    for (uint32_t choice = 0; choice < (1u << zone.drags); ++choice) {
+        if (std::popcount(choice) == zone.pick - zone.bankers) {
+            ++ways[zone.bankerHits + std::popcount(choice & drawn)];
+        }
+    }
+    return ways;
+}
+
+TEST(ZoneWays, AgreesWithEnumeratingEveryChoice) {
+    for (int32_t pick : {5, 2}) {
+        for (int32_t bankers = 0; bankers < pick; ++bankers) {
+            for (int32_t drags = pick - bankers; drags <= 16; ++drags) {
+                for (int32_t bankerHits = 0; bankerHits <= bankers; ++bankerHits) {
+                    for (int32_t dragHits = 0; dragHits <= std::min(drags, pick - bankerHits);
+                         ++dragHits) {
+                        const Zone zone{pick, bankers, drags, bankerHits, dragHits};
+                        const std::array<int32_t, 6> expected = EnumerateWays(zone);
+                        for (int32_t hits = 0; hits <= pick; ++hits) {
+                            ASSERT_EQ(bet::ZoneWays(zone, hits), expected[hits])
+                                << pick << ' ' << bankers << ' ' << drags << ' ' << bankerHits
+                                << ' ' << dragHits << " hits " << hits;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
 
 TEST(ZoneWays, CompoundZoneSplitsIntoDrawnAndMissedNumbers) {
     const Zone seven{5, 0, 7, 0, 5};  // 7 chosen, all 5 drawn among them

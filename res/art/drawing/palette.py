@@ -1,6 +1,6 @@
 """The named colours shared by every picture, so that the four programs look like one family."""
 
-GROUND = (236, 233, 216)  # the dialog ground; cells under result fields keep it too
+GROUND = (236, 233, 216)  # the dialog ground, also of the beige cells
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 HEADER_GREY = (192, 192, 192)
@@ -18,7 +18,7 @@ BAR_LIGHT = (132, 176, 236)
 BAR_DARK = (22, 62, 150)
 BAND_BLUE = (18, 66, 156)
 BAND_YELLOW = (250, 204, 40)
-LABEL_TINT = (214, 220, 238)  # the narrow column that carries "选择的" and "中出的"
+LABEL_TINT = (214, 220, 238)  # behind the block labels "选择的", "中出的" and the result labels
 
 # The five bars of the star logo, in drawing order.
 STAR_BARS = (

@@ -1,6 +1,6 @@
 """Anti-aliased vector drawing: shapes are drawn on a larger transparent layer and scaled down."""
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageChops, ImageDraw
 
 SCALE = 4
 
@@ -8,8 +8,9 @@ SCALE = 4
 class Pen:
     """Draws in the pixel coordinates of the target box while the layer is SCALE times larger."""
 
-    def __init__(self, draw: ImageDraw.ImageDraw, scale: int):
-        self.draw = draw
+    def __init__(self, layer: Image.Image, scale: int):
+        self.layer = layer
+        self.draw = ImageDraw.Draw(layer)
         self.scale = scale
 
     def _pts(self, points):
@@ -36,12 +37,18 @@ class Pen:
     def line(self, points, fill, width):
         self.draw.line(self._pts(points), fill=fill, width=round(width * self.scale), joint="curve")
 
+    def clip_rounded(self, box, radius):
+        """Keeps only what has been drawn inside the rounded rectangle."""
+        mask = Image.new("L", self.layer.size, 0)
+        ImageDraw.Draw(mask).rounded_rectangle(self._box(box), radius=radius * self.scale, fill=255)
+        self.layer.putalpha(ImageChops.multiply(self.layer.getchannel("A"), mask))
+
 
 def paint_smooth(image: Image.Image, origin, size, paint) -> None:
     """Calls paint(pen) on a transparent layer and blends the result onto image at origin."""
     w, h = size
     layer = Image.new("RGBA", (w * SCALE, h * SCALE), (0, 0, 0, 0))
-    paint(Pen(ImageDraw.Draw(layer), SCALE))
+    paint(Pen(layer, SCALE))
     # BOX averages whole source pixels: exact coverage, no ringing around the edges.
     small = layer.resize((w, h), Image.Resampling.BOX)
     base = image.crop((origin[0], origin[1], origin[0] + w, origin[1] + h)).convert("RGBA")

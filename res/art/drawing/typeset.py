@@ -11,7 +11,6 @@ _SIMPLIFIED = 2  # index of the Simplified Chinese face in the Noto CJK collecti
 FACES = {
     "sans": (_NOTO + "NotoSansCJK-Regular.ttc", _SIMPLIFIED),
     "sans-bold": (_NOTO + "NotoSansCJK-Bold.ttc", _SIMPLIFIED),
-    "serif-bold": (_NOTO + "NotoSerifCJK-Bold.ttc", _SIMPLIFIED),
 }
 
 

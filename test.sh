@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of the suite from a fresh checkout: installs what is missing, builds the native
-# tree (core, betcalc, art check) and the Windows tree (the programs and their window tests),
+# tree (core, betcalc, art check), the same under AddressSanitizer and UBSan, the fuzzers, and the
+# Windows tree (the programs and their window tests),
 # then runs the native suite directly and the Windows suite under Wine inside Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -10,10 +11,16 @@ tests/wine/install-deps.sh
 jobs=$(nproc)
 cmake --preset native >/dev/null
 cmake --build --preset native -j "$jobs"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
 
 status=0
 ctest --preset native -j "$jobs" || status=1
+ctest --preset sanitize -j "$jobs" || status=1
+ctest --preset fuzz -j "$jobs" || status=1
 tests/wine/session.sh ctest --preset windows || status=1
 exit $status

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs every test of the suite from a fresh checkout: installs what is missing, builds the native
-# tree (core, betcalc, art check), the same under AddressSanitizer and UBSan, the fuzzers, and the
-# Windows tree (the programs and their window tests),
-# then runs the native suite directly and the Windows suite under Wine inside Xvfb.
+# Runs every test of the suite from a fresh checkout: installs what is missing; builds the native
+# tree (core, betcalc, art check), the same under AddressSanitizer and UBSan, the fuzzers and the
+# Windows tree (the programs and their window tests); then runs the native suites directly and
+# the Windows suite under Wine inside Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -12,7 +12,7 @@
 class CWnd;
 
 class CWinApp : public CCmdTarget {
-public:
+  public:
     // A null name makes the executable's base name (Quorvane for Quorvane.exe) the title.
     explicit CWinApp(LPCTSTR appName = nullptr);
     ~CWinApp() override;
@@ -31,7 +31,7 @@ public:
     LPCTSTR m_pszAppName;
     CWnd* m_pMainWnd = nullptr;
 
-private:
+  private:
     std::wstring m_appName;
 
     DECLARE_MESSAGE_MAP()

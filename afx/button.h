@@ -7,7 +7,7 @@
 #include <windows.h>
 
 class CButton : public CWnd {
-public:
+  public:
     UINT GetState() const;
     void SetState(BOOL pushed);
     int GetCheck() const;
@@ -18,6 +18,6 @@ public:
     // Paints an owner-drawn (BS_OWNERDRAW) button; a plain CButton draws nothing.
     virtual void DrawItem(LPDRAWITEMSTRUCT drawItem);
 
-protected:
+  protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };

@@ -42,7 +42,7 @@ struct MessageMap {
 }  // namespace afx
 
 class CCmdTarget {
-public:
+  public:
     CCmdTarget() = default;
     CCmdTarget(const CCmdTarget&) = delete;
     CCmdTarget& operator=(const CCmdTarget&) = delete;
@@ -51,13 +51,13 @@ public:
     // Runs the handler that the map binds to `m`; false when there is none.
     bool OnCmdMsg(const afx::Message& m, LRESULT& result);
 
-protected:
+  protected:
     static const afx::MessageMap* GetThisMessageMap();
     virtual const afx::MessageMap* GetMessageMap() const { return GetThisMessageMap(); }
 };
 
 // Inside a class: declares the class's own message map.
-#define DECLARE_MESSAGE_MAP()                                \
-protected:                                                   \
-    static const ::afx::MessageMap* GetThisMessageMap();     \
+#define DECLARE_MESSAGE_MAP()                            \
+  protected:                                             \
+    static const ::afx::MessageMap* GetThisMessageMap(); \
     const ::afx::MessageMap* GetMessageMap() const override;

@@ -22,7 +22,7 @@ struct DataExchangeFailure {};
 }  // namespace afx
 
 class CDataExchange {
-public:
+  public:
     CDataExchange(CWnd* dialog, BOOL saveAndValidate);
 
     // Finds control `id` and makes it the one a later failure points at.
@@ -35,7 +35,7 @@ public:
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
 
-private:
+  private:
     HWND m_lastControl = nullptr;
     bool m_lastIsEdit = false;
 };

@@ -45,7 +45,9 @@ CDC& CDC::operator=(CDC&& other) noexcept {
     return *this;
 }
 
-CDC::~CDC() { DeleteDC(); }
+CDC::~CDC() {
+    DeleteDC();
+}
 
 void CDC::Attach(HDC dc) {
     DeleteDC();
@@ -80,10 +82,10 @@ BOOL CDC::DeleteDC() {
     return ::DeleteDC(Detach());
 }
 
-BOOL CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int sourceX,
-                 int sourceY, DWORD rop) const {
-    return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX,
-                    sourceY, rop);
+BOOL CDC::BitBlt(int x, int y, int width, int height, const CDC* source, int sourceX, int sourceY,
+                 DWORD rop) const {
+    return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, sourceX, sourceY,
+                    rop);
 }
 
 BOOL CDC::StretchBlt(int x, int y, int width, int height, const CDC* source, int sourceX,
@@ -120,17 +122,35 @@ BOOL CDC::DrawEdge(LPRECT rect, UINT edge, UINT flags) const {
     return ::DrawEdge(m_hDC, rect, edge, flags);
 }
 
-void CDC::DrawFocusRect(LPCRECT rect) const { ::DrawFocusRect(m_hDC, rect); }
+void CDC::DrawFocusRect(LPCRECT rect) const {
+    ::DrawFocusRect(m_hDC, rect);
+}
 
-BOOL CDC::DrawIcon(int x, int y, HICON icon) const { return ::DrawIcon(m_hDC, x, y, icon); }
+BOOL CDC::DrawIcon(int x, int y, HICON icon) const {
+    return ::DrawIcon(m_hDC, x, y, icon);
+}
 
-int CDC::SetBkMode(int mode) const { return ::SetBkMode(m_hDC, mode); }
-int CDC::GetBkMode() const { return ::GetBkMode(m_hDC); }
-COLORREF CDC::SetBkColor(COLORREF color) const { return ::SetBkColor(m_hDC, color); }
-COLORREF CDC::GetBkColor() const { return ::GetBkColor(m_hDC); }
-COLORREF CDC::SetTextColor(COLORREF color) const { return ::SetTextColor(m_hDC, color); }
-COLORREF CDC::GetTextColor() const { return ::GetTextColor(m_hDC); }
-COLORREF CDC::GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
+int CDC::SetBkMode(int mode) const {
+    return ::SetBkMode(m_hDC, mode);
+}
+int CDC::GetBkMode() const {
+    return ::GetBkMode(m_hDC);
+}
+COLORREF CDC::SetBkColor(COLORREF color) const {
+    return ::SetBkColor(m_hDC, color);
+}
+COLORREF CDC::GetBkColor() const {
+    return ::GetBkColor(m_hDC);
+}
+COLORREF CDC::SetTextColor(COLORREF color) const {
+    return ::SetTextColor(m_hDC, color);
+}
+COLORREF CDC::GetTextColor() const {
+    return ::GetTextColor(m_hDC);
+}
+COLORREF CDC::GetPixel(int x, int y) const {
+    return ::GetPixel(m_hDC, x, y);
+}
 COLORREF CDC::SetPixel(int x, int y, COLORREF color) const {
     return ::SetPixel(m_hDC, x, y, color);
 }

@@ -12,7 +12,7 @@ class CWnd;
 
 // While alive, keeps an object selected into a DC; puts the previous one back when it ends.
 class [[nodiscard]] SelectGuard {
-public:
+  public:
     SelectGuard() = default;
     SelectGuard(HDC dc, HGDIOBJ object);
     SelectGuard(SelectGuard&& other) noexcept;
@@ -25,13 +25,13 @@ public:
     // Puts the previous object back now instead of at the end of the scope.
     void Restore();
 
-private:
+  private:
     HDC m_dc = nullptr;
     HGDIOBJ m_previous = nullptr;
 };
 
 class CDC {
-public:
+  public:
     CDC() = default;
     CDC(CDC&& other) noexcept;
     CDC& operator=(CDC&& other) noexcept;
@@ -79,13 +79,13 @@ public:
 
     HDC m_hDC = nullptr;
 
-private:
+  private:
     bool m_owned = false;
 };
 
 // The DC of a WM_PAINT: BeginPaint on construction, EndPaint on destruction.
 class CPaintDC : public CDC {
-public:
+  public:
     explicit CPaintDC(CWnd* wnd);
     CPaintDC(const CPaintDC&) = delete;
     CPaintDC& operator=(const CPaintDC&) = delete;
@@ -93,14 +93,14 @@ public:
 
     PAINTSTRUCT m_ps{};
 
-private:
+  private:
     HWND m_hWnd;
 };
 
 // A window's client-area DC: GetDC on construction, ReleaseDC on destruction. Movable, so that
 // CWnd::GetDC can hand it out.
 class CClientDC : public CDC {
-public:
+  public:
     explicit CClientDC(CWnd* wnd);
     explicit CClientDC(HWND wnd);
     CClientDC(CClientDC&& other) noexcept;
@@ -109,6 +109,6 @@ public:
     CClientDC& operator=(const CClientDC&) = delete;
     ~CClientDC() override;
 
-private:
+  private:
     HWND m_hWnd = nullptr;
 };

@@ -8,7 +8,7 @@
 #include <windows.h>
 
 class CDialog : public CWnd {
-public:
+  public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override;
 
@@ -24,7 +24,7 @@ public:
 
     UINT GetTemplateId() const { return m_templateId; }
 
-protected:
+  protected:
     // Saves and validates; ends the dialog with IDOK only when that succeeded.
     virtual void OnOK();
     virtual void OnCancel();
@@ -38,7 +38,7 @@ protected:
     UINT m_templateId;
     CWnd* m_pParentWnd;
 
-private:
+  private:
     static INT_PTR CALLBACK DialogProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
     HWND OwnerWindow() const;
 

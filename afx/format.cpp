@@ -20,7 +20,9 @@ struct Spec {
     wchar_t conversion = 0;
 };
 
-bool IsDigit(wchar_t ch) { return ch >= L'0' && ch <= L'9'; }
+bool IsDigit(wchar_t ch) {
+    return ch >= L'0' && ch <= L'9';
+}
 
 size_t ReadNumber(std::wstring_view format, size_t& i) {
     size_t value = 0;
@@ -65,7 +67,7 @@ std::optional<Spec> ReadSpec(std::wstring_view format, size_t& i) {
     } else if (rest.starts_with(L"ll") || rest.starts_with(L"I64")) {
         spec.length = Length::Long64;
         i += rest[0] == L'I' ? 3 : 2;
-    } else if (rest.starts_with(L"I32") ) {
+    } else if (rest.starts_with(L"I32")) {
         i += 3;
     } else if (rest.starts_with(L"l")) {
         // long is 32 bits on Windows.
@@ -137,9 +139,9 @@ bool FormatOne(std::wstring& out, const Spec& spec, const FormatArg& arg) {
     const bool integral = arg.kind == FormatArg::Kind::Signed ||
                           arg.kind == FormatArg::Kind::Unsigned ||
                           arg.kind == FormatArg::Kind::Char;
-    const unsigned long long raw =
-        arg.kind == FormatArg::Kind::Signed ? static_cast<unsigned long long>(arg.signedValue)
-                                            : arg.unsignedValue;
+    const unsigned long long raw = arg.kind == FormatArg::Kind::Signed
+                                       ? static_cast<unsigned long long>(arg.signedValue)
+                                       : arg.unsignedValue;
     switch (spec.conversion) {
         case L'd':
         case L'i': {
@@ -147,9 +149,9 @@ bool FormatOne(std::wstring& out, const Spec& spec, const FormatArg& arg) {
                 return false;
             }
             const long long value = TruncateSigned(static_cast<long long>(raw), spec.length);
-            const unsigned long long magnitude =
-                value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                          : static_cast<unsigned long long>(value);
+            const unsigned long long magnitude = value < 0
+                                                     ? 0ULL - static_cast<unsigned long long>(value)
+                                                     : static_cast<unsigned long long>(value);
             std::wstring body = Digits(magnitude, 10, false);
             if (spec.precision) {
                 if (*spec.precision == 0 && magnitude == 0) {
@@ -159,7 +161,7 @@ bool FormatOne(std::wstring& out, const Spec& spec, const FormatArg& arg) {
                     body.insert(0, *spec.precision - body.size(), L'0');
                 }
             }
-            const std::wstring_view sign = value < 0      ? L"-"
+            const std::wstring_view sign = value < 0    ? L"-"
                                            : spec.plus  ? L"+"
                                            : spec.space ? L" "
                                                         : L"";

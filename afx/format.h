@@ -28,25 +28,33 @@ std::wstring FormatPrintf(std::wstring_view format, std::span<const FormatArg> a
 template <class T>
 FormatArg MakeFormatArg(const T& value) {
     using V = std::remove_cvref_t<T>;
+    FormatArg arg;
     if constexpr (std::is_same_v<V, wchar_t>) {
-        return {.kind = FormatArg::Kind::Char, .unsignedValue = static_cast<unsigned>(value)};
+        arg.kind = FormatArg::Kind::Char;
+        arg.unsignedValue = static_cast<unsigned>(value);
     } else if constexpr (std::is_enum_v<V>) {
-        return MakeFormatArg(static_cast<std::underlying_type_t<V>>(value));
+        arg = MakeFormatArg(static_cast<std::underlying_type_t<V>>(value));
     } else if constexpr (std::is_integral_v<V> && std::is_signed_v<V>) {
-        return {.kind = FormatArg::Kind::Signed, .signedValue = value};
+        arg.kind = FormatArg::Kind::Signed;
+        arg.signedValue = value;
     } else if constexpr (std::is_integral_v<V>) {
-        return {.kind = FormatArg::Kind::Unsigned, .unsignedValue = value};
+        arg.kind = FormatArg::Kind::Unsigned;
+        arg.unsignedValue = value;
     } else if constexpr (requires { std::wstring_view(value.view()); }) {
-        return {.kind = FormatArg::Kind::Text, .text = std::wstring_view(value.view())};
+        arg.kind = FormatArg::Kind::Text;
+        arg.text = value.view();
     } else if constexpr (std::is_convertible_v<const V&, std::wstring_view>) {
-        return {.kind = FormatArg::Kind::Text, .text = std::wstring_view(value)};
+        arg.kind = FormatArg::Kind::Text;
+        arg.text = value;
     } else if constexpr (std::is_convertible_v<const V&, const wchar_t*>) {
         const wchar_t* text = value;
-        return {.kind = FormatArg::Kind::Text, .text = text ? std::wstring_view(text) : L"(null)"};
+        arg.kind = FormatArg::Kind::Text;
+        arg.text = text ? std::wstring_view(text) : std::wstring_view(L"(null)");
     } else {
-        static_assert(std::is_integral_v<V>, "Format takes integers, wide characters and wide texts");
-        return {};
+        static_assert(std::is_integral_v<V>,
+                      "Format takes integers, wide characters and wide texts");
     }
+    return arg;
 }
 
 }  // namespace afx::detail

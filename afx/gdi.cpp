@@ -16,7 +16,9 @@ CGdiObject& CGdiObject::operator=(CGdiObject&& other) noexcept {
     return *this;
 }
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
 
 BOOL CGdiObject::Attach(HGDIOBJ handle) {
     if (m_hObject != nullptr || handle == nullptr) {
@@ -46,9 +48,8 @@ int CGdiObject::GetObject(int size, void* buffer) const {
 }
 
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight,
-                       BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet,
-                       BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
-                       LPCTSTR faceName) {
+                       BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                       BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCTSTR faceName) {
     return Attach(::CreateFontW(height, width, escapement, orientation, weight, italic, underline,
                                 strikeOut, charSet, outPrecision, clipPrecision, quality,
                                 pitchAndFamily, faceName));
@@ -58,7 +59,9 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* logFont) {
     return Attach(::CreateFontIndirectW(logFont));
 }
 
-BOOL CBitmap::LoadBitmap(UINT resourceId) { return LoadBitmap(MAKEINTRESOURCEW(resourceId)); }
+BOOL CBitmap::LoadBitmap(UINT resourceId) {
+    return LoadBitmap(MAKEINTRESOURCEW(resourceId));
+}
 
 BOOL CBitmap::LoadBitmap(LPCTSTR resourceName) {
     return Attach(::LoadBitmapW(AfxFindResourceHandle(resourceName, RT_BITMAP), resourceName));
@@ -68,13 +71,17 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     return Attach(::CreateCompatibleBitmap(dc->GetSafeHdc(), width, height));
 }
 
-int CBitmap::GetBitmap(BITMAP* info) const { return GetObject(sizeof(BITMAP), info); }
+int CBitmap::GetBitmap(BITMAP* info) const {
+    return GetObject(sizeof(BITMAP), info);
+}
 
 BOOL CBrush::CreatePatternBrush(CBitmap* bitmap) {
     return Attach(::CreatePatternBrush(static_cast<HBITMAP>(*bitmap)));
 }
 
-BOOL CBrush::CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
+BOOL CBrush::CreateSolidBrush(COLORREF color) {
+    return Attach(::CreateSolidBrush(color));
+}
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom) {
     return Attach(::CreateRectRgn(left, top, right, bottom));

@@ -9,7 +9,7 @@
 class CDC;
 
 class CGdiObject {
-public:
+  public:
     CGdiObject(const CGdiObject&) = delete;
     CGdiObject& operator=(const CGdiObject&) = delete;
 
@@ -23,33 +23,32 @@ public:
 
     HGDIOBJ m_hObject = nullptr;
 
-protected:
+  protected:
     explicit CGdiObject(afx::GdiKind kind) : m_kind(kind) {}
     CGdiObject(CGdiObject&& other) noexcept;
     CGdiObject& operator=(CGdiObject&& other) noexcept;
     ~CGdiObject();
 
-private:
+  private:
     afx::GdiKind m_kind;
 };
 
 class CFont : public CGdiObject {
-public:
+  public:
     CFont() : CGdiObject(afx::GdiKind::Font) {}
     CFont(CFont&&) noexcept = default;
     CFont& operator=(CFont&&) noexcept = default;
 
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight,
-                    BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet,
-                    BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
-                    LPCTSTR faceName);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                    BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
+                    BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCTSTR faceName);
     BOOL CreateFontIndirect(const LOGFONT* logFont);
 
     explicit operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 };
 
 class CBitmap : public CGdiObject {
-public:
+  public:
     CBitmap() : CGdiObject(afx::GdiKind::Bitmap) {}
     CBitmap(CBitmap&&) noexcept = default;
     CBitmap& operator=(CBitmap&&) noexcept = default;
@@ -64,7 +63,7 @@ public:
 };
 
 class CBrush : public CGdiObject {
-public:
+  public:
     CBrush() : CGdiObject(afx::GdiKind::Brush) {}
     CBrush(CBrush&&) noexcept = default;
     CBrush& operator=(CBrush&&) noexcept = default;
@@ -77,7 +76,7 @@ public:
 };
 
 class CRgn : public CGdiObject {
-public:
+  public:
     CRgn() : CGdiObject(afx::GdiKind::Region) {}
     CRgn(CRgn&&) noexcept = default;
     CRgn& operator=(CRgn&&) noexcept = default;
@@ -90,7 +89,7 @@ public:
 };
 
 class CPen : public CGdiObject {
-public:
+  public:
     CPen() : CGdiObject(afx::GdiKind::Pen) {}
     CPen(CPen&&) noexcept = default;
     CPen& operator=(CPen&&) noexcept = default;

@@ -12,7 +12,9 @@ std::array<std::atomic<long>, kGdiKindCount>& Counts() {
 
 }  // namespace
 
-long GdiCounters::Live(GdiKind kind) { return Counts()[static_cast<std::size_t>(kind)].load(); }
+long GdiCounters::Live(GdiKind kind) {
+    return Counts()[static_cast<std::size_t>(kind)].load();
+}
 
 long GdiCounters::Total() {
     long total = 0;
@@ -22,8 +24,12 @@ long GdiCounters::Total() {
     return total;
 }
 
-void GdiCounters::Created(GdiKind kind) { ++Counts()[static_cast<std::size_t>(kind)]; }
+void GdiCounters::Created(GdiKind kind) {
+    ++Counts()[static_cast<std::size_t>(kind)];
+}
 
-void GdiCounters::Released(GdiKind kind) { --Counts()[static_cast<std::size_t>(kind)]; }
+void GdiCounters::Released(GdiKind kind) {
+    --Counts()[static_cast<std::size_t>(kind)];
+}
 
 }  // namespace afx

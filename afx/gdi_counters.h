@@ -11,7 +11,7 @@ enum class GdiKind { Font, Brush, Bitmap, Region, Pen, MemoryDC, WindowDC };
 inline constexpr std::size_t kGdiKindCount = 7;
 
 class GdiCounters {
-public:
+  public:
     static long Live(GdiKind kind);
     static long Total();
 

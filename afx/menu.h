@@ -6,7 +6,7 @@
 #include <windows.h>
 
 class CMenu {
-public:
+  public:
     CMenu() = default;
     CMenu(const CMenu&) = delete;
     CMenu& operator=(const CMenu&) = delete;

@@ -19,7 +19,7 @@ namespace afx {
 // While alive, every AfxMessageBox of the process is recorded here and answered at once with
 // `answer`, instead of showing a box. Guards nest; the innermost records.
 class MessageBoxCapture {
-public:
+  public:
     struct Shown {
         CString text;
         CString caption;
@@ -38,7 +38,7 @@ public:
     // Used by AfxMessageBox: records into the innermost live guard; false when there is none.
     static bool Record(Shown shown, int& answer);
 
-private:
+  private:
     int m_answer;
     MessageBoxCapture* m_outer;
     std::vector<Shown> m_boxes;

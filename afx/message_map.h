@@ -135,6 +135,18 @@ struct MemberFunction<R (C::*)(A...)> {
     using Signature = R(A...);
 };
 
+// Whether `Handler` is a member of a class with a message map and has the traits' signature.
+template <class Traits, auto Handler>
+constexpr bool HandlerFits = [] {
+    if constexpr (requires { typename MemberFunction<decltype(Handler)>::Class; }) {
+        using Member = MemberFunction<decltype(Handler)>;
+        return std::is_base_of_v<CCmdTarget, typename Member::Class> &&
+               std::is_same_v<typename Member::Signature, typename Traits::Signature>;
+    } else {
+        return false;
+    }
+}();
+
 template <class Traits, auto Handler>
 LRESULT Thunk(CCmdTarget& target, const Message& m) {
     auto& self = static_cast<typename MemberFunction<decltype(Handler)>::Class&>(target);
@@ -144,29 +156,27 @@ LRESULT Thunk(CCmdTarget& target, const Message& m) {
 template <class Traits, auto Handler>
 consteval MessageEntry MakeEntry(UINT firstMessage, UINT lastMessage, UINT code = 0,
                                  UINT firstId = 0, UINT lastId = 0) {
-    using Member = MemberFunction<decltype(Handler)>;
-    static_assert(std::is_base_of_v<CCmdTarget, typename Member::Class>,
-                  "a message handler is a member of a class with a message map");
-    static_assert(std::is_same_v<typename Member::Signature, typename Traits::Signature>,
+    static_assert(HandlerFits<Traits, Handler>,
                   "the handler's signature does not fit this message-map entry");
     return {firstMessage, lastMessage, code, firstId, lastId, &Thunk<Traits, Handler>};
 }
 
 }  // namespace afx::detail
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                          \
-    const ::afx::MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const ::afx::MessageMap* theClass::GetThisMessageMap() {                            \
-        using ThisClass = theClass;                                                     \
-        using TheBaseClass = baseClass;                                                 \
+// clang-format off
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                  \
+    const ::afx::MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }    \
+    const ::afx::MessageMap* theClass::GetThisMessageMap() {                                    \
+        using ThisClass [[maybe_unused]] = theClass;                                            \
+        using TheBaseClass = baseClass;                                                         \
         static constexpr ::afx::MessageEntry kEntries[] = {
-#define END_MESSAGE_MAP()                                                                   \
-    ::afx::MessageEntry{}                                                                   \
-    }                                                                                       \
-    ;                                                                                       \
-    static constexpr ::afx::MessageMap kMap{&TheBaseClass::GetThisMessageMap, kEntries};   \
-    return &kMap;                                                                           \
+
+#define END_MESSAGE_MAP()                                                                       \
+            ::afx::MessageEntry{}};                                                             \
+        static constexpr ::afx::MessageMap kMap{&TheBaseClass::GetThisMessageMap, kEntries};    \
+        return &kMap;                                                                           \
     }
+// clang-format on
 
 #define AFX_MAP_ENTRY_(traits, message, handler) \
     ::afx::detail::MakeEntry<::afx::msg::traits, &ThisClass::handler>(message, message),
@@ -190,13 +200,13 @@ consteval MessageEntry MakeEntry(UINT firstMessage, UINT lastMessage, UINT code 
 #define ON_WM_SETCURSOR() AFX_MAP_ENTRY_(SetCursor, WM_SETCURSOR, OnSetCursor)
 #define ON_WM_TIMER() AFX_MAP_ENTRY_(Timer, WM_TIMER, OnTimer)
 #define ON_WM_DRAWITEM() AFX_MAP_ENTRY_(DrawItem, WM_DRAWITEM, OnDrawItem)
-#define ON_WM_CTLCOLOR()                                                  \
-    ::afx::detail::MakeEntry<::afx::msg::CtlColor, &ThisClass::OnCtlColor>( \
-        WM_CTLCOLORMSGBOX, WM_CTLCOLORSTATIC),
+#define ON_WM_CTLCOLOR()                                                                      \
+    ::afx::detail::MakeEntry<::afx::msg::CtlColor, &ThisClass::OnCtlColor>(WM_CTLCOLORMSGBOX, \
+                                                                           WM_CTLCOLORSTATIC),
 #define ON_MESSAGE(message, handler) AFX_MAP_ENTRY_(Raw, message, handler)
 // WM_COMMAND from a menu, an accelerator or a control with notification `code`.
-#define ON_CONTROL(code, id, handler)                                                       \
+#define ON_CONTROL(code, id, handler)                                                         \
     ::afx::detail::MakeEntry<::afx::msg::NoArgs, &ThisClass::handler>(WM_COMMAND, WM_COMMAND, \
-                                                                       code, id, id),
+                                                                      code, id, id),
 #define ON_COMMAND(id, handler) ON_CONTROL(0, id, handler)
 #define ON_BN_CLICKED(id, handler) ON_CONTROL(BN_CLICKED, id, handler)

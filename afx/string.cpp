@@ -23,8 +23,7 @@ std::string CString::ToUtf8() const {
     const int length =
         WideCharToMultiByte(CP_UTF8, 0, m_text.data(), size, nullptr, 0, nullptr, nullptr);
     result.resize(static_cast<size_t>(length));
-    WideCharToMultiByte(CP_UTF8, 0, m_text.data(), size, result.data(), length, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, m_text.data(), size, result.data(), length, nullptr, nullptr);
     return result;
 }
 

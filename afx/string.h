@@ -12,7 +12,7 @@
 #include <string_view>
 
 class CString {
-public:
+  public:
     CString() = default;
     CString(const wchar_t* text) : m_text(text ? text : L"") {}
     CString(std::wstring_view text) : m_text(text) {}
@@ -85,6 +85,6 @@ public:
     // or empty.
     BOOL LoadString(UINT id);
 
-private:
+  private:
     std::wstring m_text;
 };

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 class CPoint : public POINT {
-public:
+  public:
     constexpr CPoint() : POINT{0, 0} {}
     constexpr CPoint(int initX, int initY) : POINT{initX, initY} {}
     constexpr CPoint(POINT pt) : POINT(pt) {}
@@ -22,7 +22,7 @@ public:
 };
 
 class CSize : public SIZE {
-public:
+  public:
     constexpr CSize() : SIZE{0, 0} {}
     constexpr CSize(int initCx, int initCy) : SIZE{initCx, initCy} {}
     friend constexpr bool operator==(const CSize& a, const CSize& b) {
@@ -31,7 +31,7 @@ public:
 };
 
 class CRect : public RECT {
-public:
+  public:
     constexpr CRect() : RECT{0, 0, 0, 0} {}
     constexpr CRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
     constexpr CRect(const RECT& rc) : RECT(rc) {}

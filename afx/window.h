@@ -1,6 +1,7 @@
 // CWnd: a window object over an HWND. Controls are bound to their objects by subclassing
-// (SetWindowSubclass with the object as reference data), dialogs through DWLP_USER; handles
-// that belong to no object come back as non-owning temporaries.
+// (SetWindowSubclass with the object as reference data), dialogs through DWLP_USER; either
+// procedure names its object when asked with BoundObjectMessage. Handles that belong to no
+// object come back as non-owning temporaries.
 #pragma once
 
 #include "afx/cmd_target.h"
@@ -15,7 +16,7 @@ class CFont;
 class CMenu;
 
 class CWnd : public CCmdTarget {
-public:
+  public:
     CWnd() = default;
     ~CWnd() override;
 
@@ -103,7 +104,7 @@ public:
 
     HWND m_hWnd = nullptr;
 
-protected:
+  protected:
     virtual void PreSubclassWindow() {}
     virtual void DoDataExchange(CDataExchange*) {}
 
@@ -141,10 +142,13 @@ protected:
     void OnTimer(UINT_PTR) { Default(); }
     void OnDestroy() { Default(); }
 
+    // The registered message that a bound window's procedure answers with its object.
+    static UINT BoundObjectMessage();
+
     // Runs one message through WindowProc with Default() aimed at it.
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
-private:
+  private:
     static LRESULT CALLBACK SubclassProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR refData);
 

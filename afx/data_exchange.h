@@ -12,7 +12,7 @@ class CWnd;
 namespace afx {
 
 // The library's own messages, shown through AfxMessageBox.
-inline constexpr const wchar_t* kNotAnUnsignedNumber = L"请输入一个正整数。";
+inline constexpr const wchar_t* kNotAnUnsignedNumber = L"请输入一个非负整数。";
 // Format with the two bounds (%u).
 inline constexpr const wchar_t* kUnsignedOutOfRange = L"请输入一个介于 %u 和 %u 之间的整数。";
 

@@ -21,15 +21,15 @@ constexpr DWORD kResult = SS_CENTER | WS_GROUP;
 
 // The query button and the logo are missing: both take the size of their pictures.
 constexpr TemplateControl kTemplate[] = {
-    {1000, L"Edit", kEdit, {10, 80, 230, 39}},       {1001, L"Edit", kEdit, {380, 80, 225, 39}},
-    {1034, L"Static", kResult, {380, 159, 61, 24}},  {1035, L"Static", kResult, {550, 159, 44, 26}},
-    {1036, L"Static", kResult, {404, 221, 58, 25}},  {1037, L"Static", kResult, {404, 190, 58, 25}},
-    {1038, L"Static", kResult, {0, 337, 75, 12}},    {1039, L"Static", kResult, {73, 337, 66, 12}},
-    {1040, L"Static", kResult, {141, 337, 65, 12}},  {1041, L"Static", kResult, {212, 337, 37, 12}},
-    {1042, L"Static", kResult, {252, 337, 37, 12}},  {1043, L"Static", kResult, {293, 337, 37, 12}},
-    {1044, L"Static", kResult, {332, 337, 37, 12}},  {1045, L"Static", kResult, {375, 337, 37, 12}},
-    {1046, L"Static", kResult, {417, 337, 37, 12}},  {1047, L"Static", kResult, {457, 337, 37, 12}},
-    {1048, L"Static", kResult, {495, 337, 37, 12}},  {1049, L"Static", kResult, {535, 337, 37, 12}},
+    {1000, L"Edit", kEdit, {10, 80, 230, 39}},      {1001, L"Edit", kEdit, {380, 80, 225, 39}},
+    {1034, L"Static", kResult, {380, 159, 61, 24}}, {1035, L"Static", kResult, {550, 159, 44, 26}},
+    {1036, L"Static", kResult, {404, 221, 58, 25}}, {1037, L"Static", kResult, {404, 190, 58, 25}},
+    {1038, L"Static", kResult, {0, 337, 75, 12}},   {1039, L"Static", kResult, {73, 337, 66, 12}},
+    {1040, L"Static", kResult, {141, 337, 65, 12}}, {1041, L"Static", kResult, {212, 337, 37, 12}},
+    {1042, L"Static", kResult, {252, 337, 37, 12}}, {1043, L"Static", kResult, {293, 337, 37, 12}},
+    {1044, L"Static", kResult, {332, 337, 37, 12}}, {1045, L"Static", kResult, {375, 337, 37, 12}},
+    {1046, L"Static", kResult, {417, 337, 37, 12}}, {1047, L"Static", kResult, {457, 337, 37, 12}},
+    {1048, L"Static", kResult, {495, 337, 37, 12}}, {1049, L"Static", kResult, {535, 337, 37, 12}},
     {1050, L"Static", kResult, {577, 337, 32, 12}},
 };
 
@@ -117,8 +117,9 @@ TEST_F(QuorvaneOpening, LogoShowsPicture146AtItsNaturalSize) {
         }
     }
     ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(::GetDlgCtrlID(logo), 0xFFFF);
-    const auto picture = reinterpret_cast<HBITMAP>(::SendMessageW(logo, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    EXPECT_EQ(LOWORD(::GetDlgCtrlID(logo)), 0xFFFF);
+    const auto picture =
+        reinterpret_cast<HBITMAP>(::SendMessageW(logo, STM_GETIMAGE, IMAGE_BITMAP, 0));
     ASSERT_NE(picture, nullptr);
     BITMAP info{};
     ::GetObjectW(picture, sizeof info, &info);
@@ -142,7 +143,9 @@ TEST_F(QuorvaneOpening, EachFieldCarriesItsBoldSwissFont) {
     const FontUse uses[] = {
         {L"TzArial1", 50, {1000, 1001}},
         {L"TzArial2", 40, {1034, 1035, 1036, 1037}},
-        {L"TzArial3", 16, {1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1050}},
+        {L"TzArial3",
+         16,
+         {1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1050}},
     };
     for (const FontUse& use : uses) {
         HFONT shared = nullptr;

@@ -30,7 +30,8 @@ using Results = std::array<std::wstring, 17>;
 inline std::wstring ItemText(HWND dialog, int id) {
     const HWND item = ::GetDlgItem(dialog, id);
     std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(item)) + 1, L'\0');
-    text.resize(static_cast<size_t>(::GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<size_t>(::GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -44,11 +45,12 @@ inline Results ReadResults(HWND dialog) {
 
 inline const Results kBlank{};
 
-// A template rectangle in dialog units as the window's client pixels.
+// A template rectangle in dialog units as the window's client pixels. The dialog manager
+// converts the corner and the size each on its own, so their roundings do not add up.
 inline RECT DialogUnits(HWND dialog, int x, int y, int width, int height) {
-    RECT rect{x, y, x + width, y + height};
-    ::MapDialogRect(dialog, &rect);
-    return rect;
+    RECT units{x, y, width, height};
+    ::MapDialogRect(dialog, &units);
+    return {units.left, units.top, units.left + units.right, units.top + units.bottom};
 }
 
 // A child's rectangle in its parent's client coordinates.
@@ -114,7 +116,7 @@ class ModalBoxWatcher {
         Active() = nullptr;
     }
 
-    int Seen() const { return static_cast<int>(m_seen.size()); }
+    int Seen() const { return m_count; }
 
   private:
     static ModalBoxWatcher*& Active() {
@@ -146,6 +148,7 @@ class ModalBoxWatcher {
             }
         }
         self->m_seen.push_back(wnd);
+        ++self->m_count;
         const Closer closer = self->m_inspect(wnd);
         ::PostMessageW(wnd, closer.message, closer.wParam, closer.lParam);
         return FALSE;
@@ -154,7 +157,8 @@ class ModalBoxWatcher {
     HWND m_owner;
     Inspect m_inspect;
     UINT_PTR m_timer = 0;
-    std::vector<HWND> m_seen;
+    std::vector<HWND> m_seen;  // the boxes still open that were handled already
+    int m_count = 0;
 };
 
 }  // namespace quorvane_test

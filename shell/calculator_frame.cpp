@@ -1,0 +1,53 @@
+#include "shell/calculator_frame.h"
+
+#include "afx/app.h"
+#include "afx/menu.h"
+#include "afx/string.h"
+#include "shell/minimized_icon.h"
+
+namespace shell {
+
+HICON LoadAppIcon() {
+    const LPCWSTR name = MAKEINTRESOURCEW(kAppIconId);
+    return ::LoadIconW(AfxFindResourceHandle(name, RT_GROUP_ICON), name);
+}
+
+void CreateBackgroundBrush(CBrush& brush) {
+    CBitmap picture;
+    picture.LoadBitmap(kBackgroundPictureId);
+    brush.CreatePatternBrush(&picture);
+}
+
+void AppendAboutEntry(const CWnd& dialog) {
+    CMenu* systemMenu = dialog.GetSystemMenu(FALSE);
+    if (systemMenu == nullptr) {
+        return;
+    }
+    CString text;
+    text.LoadString(kAboutMenuTextId);
+    if (text.IsEmpty()) {
+        return;
+    }
+    systemMenu->AppendMenu(MF_SEPARATOR);
+    systemMenu->AppendMenu(MF_STRING, kAboutCommand, text);
+}
+
+void CreateFormFont(const CWnd& dialog, CFont& font, int height, LPCTSTR face,
+                    std::initializer_list<int> controls) {
+    font.CreateFont(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+    for (const int id : controls) {
+        dialog.GetDlgItem(id)->SetFont(&font, TRUE);
+    }
+}
+
+void PaintMinimized(CWnd& dialog, HICON icon) {
+    CPaintDC dc(&dialog);
+    dialog.SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    CRect client;
+    dialog.GetClientRect(&client);
+    const CSize iconSize(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
+    dc.DrawIcon(MinimizedIconOrigin(client.Size(), iconSize), icon);
+}
+
+}  // namespace shell

@@ -41,6 +41,12 @@ void CreateFormFont(const CWnd& dialog, CFont& font, int height, LPCTSTR face,
     }
 }
 
+void AlignBrushWithDialog(CDC& dc, const CWnd& dialog, const CWnd& control) {
+    POINT corner{0, 0};
+    ::MapWindowPoints(control.m_hWnd, dialog.m_hWnd, &corner, 1);
+    ::SetBrushOrgEx(dc.GetSafeHdc(), -corner.x, -corner.y, nullptr);
+}
+
 void PaintMinimized(CWnd& dialog, HICON icon) {
     CPaintDC dc(&dialog);
     dialog.SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);

@@ -29,6 +29,9 @@ void AppendAboutEntry(const CWnd& dialog);
 // in order, and redraws with it.
 void CreateFormFont(const CWnd& dialog, CFont& font, int height, LPCTSTR face,
                     std::initializer_list<int> controls);
+// Shifts the DC's brush origin so that a pattern brush painted into `control` lines up with the
+// same brush painted into `dialog`'s client area.
+void AlignBrushWithDialog(CDC& dc, const CWnd& dialog, const CWnd& control);
 // The paint of a minimised dialog: the background behind the icon erased, the icon centred.
 void PaintMinimized(CWnd& dialog, HICON icon);
 
@@ -76,14 +79,19 @@ class CCalculatorFrame : public CDialog {
 
     HCURSOR OnQueryDragIcon() { return Self().m_hIcon; }
 
-    // Statics are drawn transparently over the picture brush, whose pattern starts at the
-    // static's own corner; the dialog's client area shows the picture from its origin; edit
-    // boxes and everything else keep the platform's colours.
+    // Statics are drawn transparently over the picture brush, with the pattern shifted so that
+    // each shows the part of the picture that lies under it (left at its default, the pattern
+    // would start again at every static's own corner and put pieces of the title behind the
+    // results); the dialog's client area shows the picture from its origin; edit boxes and
+    // everything else keep the platform's colours.
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
         const HBRUSH platformBrush = CDialog::OnCtlColor(dc, wnd, ctlColor);
         const auto background = static_cast<HBRUSH>(Self().m_brushBackground);
         if (ctlColor == CTLCOLOR_STATIC) {
             dc->SetBkMode(TRANSPARENT);
+            if (wnd != nullptr) {
+                shell::AlignBrushWithDialog(*dc, *this, *wnd);
+            }
             return background;
         }
         if (ctlColor == CTLCOLOR_DLG && wnd != nullptr && wnd->m_hWnd == m_hWnd) {

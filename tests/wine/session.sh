@@ -51,29 +51,29 @@ stop_session() {
 trap stop_session EXIT
 
 if [[ $use_display == no || -z ${DISPLAY:-} ]]; then
-    display=
-    for n in $(seq 90 189); do
-        if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
-            display=:$n
-            break
-        fi
-    done
-    [[ -n $display ]] || { echo "session: no free X display number" >&2; exit 1; }
-    Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+    # Xvfb picks a free display number itself, so that sessions started together never share one.
+    display_file=$(mktemp)
+    Xvfb -displayfd 8 -screen 0 1600x1000x24 -nolisten tcp 8>"$display_file" </dev/null \
+        >/dev/null 2>&1 9>&- &
     xvfb_pid=$!
-    export DISPLAY=$display
+    for _ in $(seq 1 100); do
+        [[ -s $display_file ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || { echo "session: Xvfb did not start" >&2; exit 1; }
+        sleep 0.1
+    done
+    export DISPLAY=:$(tr -d '[:space:]' <"$display_file")
+    rm -f "$display_file"
     for _ in $(seq 1 100); do
         xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break
-        kill -0 "$xvfb_pid" 2>/dev/null || { echo "session: Xvfb did not start" >&2; exit 1; }
         sleep 0.1
     done
 fi
 
 if [[ ! -f $WINEPREFIX/.bet-ready ]]; then
     rm -rf "$WINEPREFIX"
-    wineboot -i </dev/null >/dev/null 2>&1
+    wineboot -i </dev/null >/dev/null 2>&1 9>&-
     wineserver -w
-    reg() { wine reg add "$@" /f </dev/null >/dev/null 2>&1; }
+    reg() { wine reg add "$@" /f </dev/null >/dev/null 2>&1 9>&-; }
     # 宋体 must give dialog base units of exactly 6 x 12 (1.5 pixels per dialog unit).
     for face in 宋体 SimSun 新宋体 NSimSun; do
         reg 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d "AR PL SungtiL GB"
@@ -85,18 +85,18 @@ if [[ ! -f $WINEPREFIX/.bet-ready ]]; then
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     # No window manager under Xvfb: Wine draws captions and borders itself.
     reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
-    wineboot -u </dev/null >/dev/null 2>&1
+    wineboot -u </dev/null >/dev/null 2>&1 9>&-
     wineserver -w
     touch "$WINEPREFIX/.bet-ready"
 fi
 
 # One server for the whole run, and Wine's background services started once and detached, so
 # that test programs start fast and nothing inherits the command's output.
-wineserver -p </dev/null >/dev/null 2>&1
-wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+wineserver -p </dev/null >/dev/null 2>&1 9>&-
+wine cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
 
 set +e
-"$@"
+"$@" 9>&-
 status=$?
 set -e
 exit $status

@@ -1,24 +1,18 @@
 #include "compound/compound_bet_dlg.h"
 
-#include "afx/message_box.h"
 #include "compound/compound_bet.h"
 
 namespace {
 
 constexpr int kBasicCountEdit = 1000;
 constexpr int kSpecialCountEdit = 1001;
-constexpr int kQueryButton = 1032;
 constexpr int kBasicCountCell = 1034;
 constexpr int kSpecialCountCell = 1035;
 constexpr int kCostCell = 1036;
 constexpr int kBetCountCell = 1037;
 constexpr int kFirstPrizeCell = 1038;  // 5+2; the other twelve follow in id order
 
-// The query button's faces and mask.
-constexpr UINT kQueryNormal = 131;
-constexpr UINT kQueryHover = 132;
-constexpr UINT kQueryPressed = 133;
-constexpr UINT kQueryMask = 134;
+constexpr shell::QueryButtonPictures kQueryPictures{131, 132, 133, 134};
 
 }  // namespace
 
@@ -26,7 +20,7 @@ BEGIN_MESSAGE_MAP(CCompoundBetDlg, CCalculatorFrame<CCompoundBetDlg>)
 ON_WM_SYSCOMMAND()
 ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
-ON_BN_CLICKED(kQueryButton, OnQuery)
+ON_BN_CLICKED(shell::kQueryButtonId, OnQuery)
 ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
@@ -44,12 +38,9 @@ std::array<CString*, bet::kPrizeTable.size()> CCompoundBetDlg::PrizeCells() {
 
 void CCompoundBetDlg::DoDataExchange(CDataExchange* dx) {
     CCalculatorFrame::DoDataExchange(dx);
-    DDX_Control(dx, kQueryButton, m_btnQuery);
-    DDX_Text(dx, kBasicCountEdit, m_nBasicCount);
-    DDV_MinMaxUInt(dx, m_nBasicCount, bet::kCompoundBasicCount.min, bet::kCompoundBasicCount.max);
-    DDX_Text(dx, kSpecialCountEdit, m_nSpecialCount);
-    DDV_MinMaxUInt(dx, m_nSpecialCount, bet::kCompoundSpecialCount.min,
-                   bet::kCompoundSpecialCount.max);
+    DDX_Control(dx, shell::kQueryButtonId, m_btnQuery);
+    ExchangeInput(dx, kBasicCountEdit, m_nBasicCount, bet::kCompoundBasicCount);
+    ExchangeInput(dx, kSpecialCountEdit, m_nSpecialCount, bet::kCompoundSpecialCount);
     DDX_Text(dx, kBasicCountCell, m_strBasicCount);
     DDX_Text(dx, kSpecialCountCell, m_strSpecialCount);
     DDX_Text(dx, kBetCountCell, m_strBetCount);
@@ -63,9 +54,7 @@ void CCompoundBetDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CCompoundBetDlg::OnInitDialog() {
     CCalculatorFrame::OnInitDialog();
     CreateBackgroundBrush();
-    // Natural size with a mask: the button takes the mask's 74 x 24 pixels at its corner.
-    m_btnQuery.LoadBitmaps(kQueryNormal, kQueryPressed, kQueryHover, kQueryNormal, 0, kQueryMask, 0,
-                           0, 0);
+    LoadQueryButtonPictures(kQueryPictures);
     AddAboutEntryAndIcons();
     CreateFormFont(m_fontInput, 50, L"TzArial1", {kBasicCountEdit, kSpecialCountEdit});
     CreateFormFont(m_fontResult, 40, L"TzArial2",
@@ -80,10 +69,9 @@ void CCompoundBetDlg::OnQuery() {
     // kept from the last query, or resets them when the refused value is out of range.
     UpdateData(TRUE);
     const bet::CompoundResult result = bet::QueryCompoundBet(m_nBasicCount, m_nSpecialCount);
-    if (result.outcome == bet::CompoundOutcome::kOverCap) {
-        // Shown before anything is pushed, so the previous results stay on screen meanwhile.
-        AfxMessageBox(CString::FromUtf8(result.message), MB_OK);
-    }
+    // The over-cap message, shown before anything is pushed, so the previous results stay on
+    // screen meanwhile.
+    shell::ShowDueMessage(result.message);
     m_nBasicCount = result.basicCount;
     m_nSpecialCount = result.specialCount;
     m_strBasicCount = CString::FromUtf8(result.texts.basicCount);

@@ -2,6 +2,7 @@
 
 #include "afx/app.h"
 #include "afx/menu.h"
+#include "afx/message_box.h"
 #include "afx/string.h"
 #include "shell/minimized_icon.h"
 
@@ -54,6 +55,12 @@ void PaintMinimized(CWnd& dialog, HICON icon) {
     dialog.GetClientRect(&client);
     const CSize iconSize(::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON));
     dc.DrawIcon(MinimizedIconOrigin(client.Size(), iconSize), icon);
+}
+
+void ShowDueMessage(std::string_view message) {
+    if (!message.empty()) {
+        AfxMessageBox(CString::FromUtf8(message), MB_OK);
+    }
 }
 
 }  // namespace shell

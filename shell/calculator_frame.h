@@ -1,20 +1,27 @@
 // CCalculatorFrame: what the four calculator dialogs share on top of CDialog (background
 // picture brush, About entry of the system menu, icons, painting while minimised, control
-// colours, Enter as a query), and the helpers their OnInitDialog runs.
+// colours, Enter as a query), the helpers their OnInitDialog, exchange and query run, and the
+// end of the banker-drag forms' query.
 #pragma once
 
+#include "afx/data_exchange.h"
 #include "afx/dc.h"
 #include "afx/dialog.h"
 #include "afx/gdi.h"
+#include "afx/string.h"
 #include "afx/window.h"
+#include "arith/banker_bet_result.h"
 #include "arith/combination.h"
+#include "arith/input_field.h"
 #include "shell/about_dlg.h"
+#include "shell/banker_form.h"
 #include "shell/resource_ids.h"
 
 #include <windows.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 namespace shell {
 
@@ -34,12 +41,15 @@ void CreateFormFont(const CWnd& dialog, CFont& font, int height, LPCTSTR face,
 void AlignBrushWithDialog(CDC& dc, const CWnd& dialog, const CWnd& control);
 // The paint of a minimised dialog: the background behind the icon erased, the icon centred.
 void PaintMinimized(CWnd& dialog, HICON icon);
+// The query's own message (UTF-8) in a box with one OK button; nothing when it is empty.
+void ShowDueMessage(std::string_view message);
 
 }  // namespace shell
 
 // Dialog is the calculator dialog deriving from this frame; the frame uses its members
-// m_brushBackground and m_hIcon and its query handler OnQuery, so that each dialog keeps its
-// members in its own declaration order. The dialog's message map binds the handlers below.
+// m_brushBackground and m_hIcon and its query handler OnQuery (and, in the helpers a dialog
+// calls, m_btnQuery, m_fontResult and the banker-drag result texts), so that each dialog keeps
+// its members in its own declaration order. The dialog's message map binds the handlers below.
 template <class Dialog>
 class CCalculatorFrame : public CDialog {
   public:
@@ -55,9 +65,52 @@ class CCalculatorFrame : public CDialog {
         SetIcon(Self().m_hIcon, TRUE);
         SetIcon(Self().m_hIcon, FALSE);
     }
+    // Natural size with a mask: the button takes the mask's 74 x 24 pixels at its corner.
+    void LoadQueryButtonPictures(const shell::QueryButtonPictures& pictures) {
+        Self().m_btnQuery.LoadBitmaps(pictures.normal, pictures.pressed, pictures.hover,
+                                      pictures.normal, 0, pictures.mask, 0, 0, 0);
+    }
     void CreateFormFont(CFont& font, int height, LPCTSTR face,
                         std::initializer_list<int> controls) {
         shell::CreateFormFont(*this, font, height, face, controls);
+    }
+    // The banker-drag forms' result font, the same on all three, on their five result cells.
+    void CreateBankerResultFont() {
+        CreateFormFont(Self().m_fontResult, 40, L"TzArial2",
+                       {shell::kBetTypeCell, shell::kHitTypeCell, shell::kBetCountCell,
+                        shell::kCostCell, shell::kPrizeCell});
+    }
+
+    // One input box of the exchange: read into `value`, then held to `field`'s range.
+    static void ExchangeInput(CDataExchange* dx, int id, UINT& value,
+                              const bet::InputField& field) {
+        DDX_Text(dx, id, value);
+        DDV_MinMaxUInt(dx, value, field.min, field.max);
+    }
+    // The banker-drag forms' five result cells, at the place of the exchange that calls this.
+    void ExchangeBankerResults(CDataExchange* dx) {
+        Dialog& self = Self();
+        DDX_Text(dx, shell::kBetTypeCell, self.m_strBetType);
+        DDX_Text(dx, shell::kHitTypeCell, self.m_strHitType);
+        DDX_Text(dx, shell::kBetCountCell, self.m_strBetCount);
+        DDX_Text(dx, shell::kCostCell, self.m_strCost);
+        DDX_Text(dx, shell::kPrizeCell, self.m_strPrize);
+    }
+    // The end of a banker-drag query that the exchange let through. The message comes before
+    // anything is pushed, so the previous results stay on screen meanwhile; a failed check
+    // leaves the five texts as they were, the cap blanks them.
+    void ShowBankerResult(const bet::BankerBetResult& result) {
+        shell::ShowDueMessage(result.message);
+        if (result.outcome == bet::QueryOutcome::kComputed ||
+            result.outcome == bet::QueryOutcome::kOverCap) {
+            Dialog& self = Self();
+            self.m_strBetType = CString::FromUtf8(result.texts.betType);
+            self.m_strHitType = CString::FromUtf8(result.texts.hitType);
+            self.m_strBetCount = CString::FromUtf8(result.texts.betCount);
+            self.m_strCost = CString::FromUtf8(result.texts.cost);
+            self.m_strPrize = CString::FromUtf8(result.texts.prize);
+        }
+        UpdateData(FALSE);
     }
 
     void OnSysCommand(UINT command, LPARAM lParam) {

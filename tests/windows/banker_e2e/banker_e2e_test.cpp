@@ -4,8 +4,7 @@
 // window after a representative query.
 #include "afx/data_exchange.h"
 #include "banker_e2e_paths.h"
-#include "tests/windows/quorvane_e2e/running_program.h"
-#include "tests/windows/quorvane_e2e/screenshot.h"
+#include "tests/windows/e2e_common/calculator_program.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -22,14 +21,11 @@
 namespace e2e {
 namespace {
 
-constexpr int kQueryButton = 1032;
-constexpr int kBetCountField = 1036;
 // Bet type, hit type, single bets, cost, prize.
 constexpr std::array<int, 5> kResultFields{1034, 1035, 1036, 1037, 1038};
 using Results = std::array<std::wstring, 5>;
 using Inputs = std::vector<std::wstring>;
 const Results kBlank{};
-constexpr wchar_t kOverCap[] = L"投注太多了,玩命啊?! 不卖!!!彩票有风险,投资需谨慎!";
 
 struct Program {
     const char* name;  // also the message boxes' caption
@@ -102,27 +98,6 @@ std::wstring Widen(const char* ascii) {
     return std::wstring(ascii, ascii + std::strlen(ascii));
 }
 
-bool IsDark(COLORREF colour) {
-    return GetRValue(colour) + GetGValue(colour) + GetBValue(colour) < 200;
-}
-
-bool IsBlueFace(COLORREF colour) {
-    return GetBValue(colour) > 120 && GetBValue(colour) > GetRValue(colour) + 60;
-}
-
-// The pixels of `shot` (taken of `window`'s rectangle) that show the window `part`.
-std::vector<COLORREF> PixelsOf(const Screenshot& shot, const RECT& window, HWND part) {
-    RECT rect;
-    ::GetWindowRect(part, &rect);
-    std::vector<COLORREF> pixels;
-    for (LONG y = rect.top; y < rect.bottom; ++y) {
-        for (LONG x = rect.left; x < rect.right; ++x) {
-            pixels.push_back(shot.Pixel(x - window.left, y - window.top));
-        }
-    }
-    return pixels;
-}
-
 // Keys held down together, then let go in reverse order, through the system's input queue.
 void PressChord(std::initializer_list<WORD> keys) {
     std::vector<INPUT> inputs;
@@ -142,26 +117,19 @@ void PressChord(std::initializer_list<WORD> keys) {
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-class BankerProgram : public ::testing::TestWithParam<Program> {
+class BankerProgram : public CalculatorProgram<::testing::TestWithParam<Program>> {
   protected:
+    BankerProgram() : CalculatorProgram(Form().exe, Form().caption) {}
+
     void SetUp() override {
-        ASSERT_TRUE(m_program.Started()) << "cannot start the program";
-        m_dialog = m_program.WaitForDialog(Form().caption, nullptr);
-        ASSERT_NE(m_dialog, nullptr) << "the calculator window did not show";
-        ::SetForegroundWindow(m_dialog);
-        ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == m_dialog; }));
+        CalculatorProgram::SetUp();
+        if (!HasFatalFailure()) {
+            BringToFront();
+        }
     }
 
     static const Program& Form() { return GetParam(); }
-    HWND Item(int id) const { return ::GetDlgItem(m_dialog, id); }
-    std::wstring Text(int id) const { return TextOf(Item(id)); }
-    Results Shown() const {
-        Results shown;
-        for (size_t i = 0; i < kResultFields.size(); ++i) {
-            shown[i] = Text(kResultFields[i]);
-        }
-        return shown;
-    }
+    Results Shown() const { return Texts(kResultFields); }
     Inputs Boxes() const {
         Inputs texts;
         for (const int box : Form().inputBoxes) {
@@ -191,9 +159,6 @@ class BankerProgram : public ::testing::TestWithParam<Program> {
         ::GetGUIThreadInfo(::GetWindowThreadProcessId(m_dialog, nullptr), &info);
         return info.hwndFocus;
     }
-
-    RunningProgram m_program{Form().exe};
-    HWND m_dialog = nullptr;
 };
 
 TEST_P(BankerProgram, QueryByMouseFillsTheFiveFieldsOverThePaintedPicture) {
@@ -211,9 +176,7 @@ TEST_P(BankerProgram, QueryByMouseFillsTheFiveFieldsOverThePaintedPicture) {
     QueryTheBet();
     EXPECT_EQ(Boxes(), Form().bet);
 
-    // Off the button, so that it shows its normal face.
-    MoveMouseTo({1500, 950});
-    std::this_thread::sleep_for(300ms);
+    MoveMouseAway();
     const Screenshot shot(window);
     std::wstring file = kScreenshotFolder;
     file += L"/" + Widen(Form().name) + L".bmp";
@@ -233,10 +196,11 @@ TEST_P(BankerProgram, QueryByMouseFillsTheFiveFieldsOverThePaintedPicture) {
                   RGB(255, 255, 255))
             << "a white edit box";
     }
-    const std::vector<COLORREF> button = PixelsOf(shot, window, Item(kQueryButton));
     if (Form().pictureButton) {
-        EXPECT_TRUE(IsBlueFace(button[12 * 74 + 5])) << "the query button's blue face";
+        EXPECT_TRUE(ShowsBlueFace(shot, window, Item(kQueryButton)))
+            << "the query button's blue face";
     } else {
+        const std::vector<COLORREF> button = PixelsOf(shot, window, Item(kQueryButton));
         EXPECT_TRUE(std::any_of(button.begin(), button.end(), IsDark)) << "the caption 查询";
     }
 }
@@ -297,13 +261,7 @@ TEST_P(BankerProgram, AboutBoxOpensFromTheSystemMenuByKeyboardAndCloses) {
     const std::wstring name = Widen(Form().name);
     const HWND about = m_program.WaitForDialog(L"关于 " + name, m_dialog);
     ASSERT_NE(about, nullptr) << "the system menu's last item did not open the About box";
-    std::vector<std::wstring> texts;
-    for (HWND child = ::GetWindow(about, GW_CHILD); child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT)) {
-        texts.push_back(TextOf(child));
-    }
-    EXPECT_NE(std::find(texts.begin(), texts.end(), name + L" 1.0 版"), texts.end());
-    EXPECT_EQ(TextOf(::GetDlgItem(about, IDOK)), L"确定");
+    ExpectAboutBox(about, name);
 
     CloseWithMouse(about);
     EXPECT_TRUE(::IsWindowVisible(m_dialog));
@@ -324,27 +282,8 @@ TEST_P(BankerProgram, EscEndsTheProgram) {
     EXPECT_TRUE(m_program.WaitForExit());
 }
 
-std::wstring VersionString(const std::vector<BYTE>& block, const wchar_t* entry) {
-    void* value = nullptr;
-    UINT length = 0;
-    const std::wstring path = std::wstring(L"\\StringFileInfo\\080404b0\\") + entry;
-    if (!::VerQueryValueW(block.data(), path.c_str(), &value, &length) || value == nullptr) {
-        return L"(missing)";
-    }
-    return static_cast<const wchar_t*>(value);
-}
-
 TEST_P(BankerProgram, VersionResourceNamesTheProgram) {
-    DWORD ignored = 0;
-    const DWORD size = ::GetFileVersionInfoSizeW(Form().exe, &ignored);
-    ASSERT_GT(size, 0u);
-    std::vector<BYTE> block(size);
-    ASSERT_TRUE(::GetFileVersionInfoW(Form().exe, 0, size, block.data()));
-    const std::wstring name = Widen(Form().name);
-    EXPECT_EQ(VersionString(block, L"InternalName"), name);
-    EXPECT_EQ(VersionString(block, L"OriginalFilename"), name + L".EXE");
-    EXPECT_EQ(VersionString(block, L"ProductName"), name);
-    EXPECT_EQ(VersionString(block, L"FileDescription"), name);
+    ExpectVersionResource(Form().exe, Widen(Form().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, BankerProgram, ::testing::ValuesIn(kPrograms),

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "afx/app.h"
-#include "afx/data_exchange.h"
 #include "afx/message_box.h"
 #include "arith/rules.h"
 #include "tests/windows/calculator/calculator_window.h"
@@ -47,12 +46,6 @@ struct RefusalRow {
     CString message;
 };
 
-inline CString RangeMessage(UINT low, UINT high) {
-    CString message;
-    message.Format(afx::kUnsignedOutOfRange, low, high);
-    return message;
-}
-
 inline std::string Describe(const Inputs& inputs) {
     std::string text = "(";
     for (const std::wstring& input : inputs) {
@@ -74,13 +67,7 @@ class BankerWindow : public CalculatorWindow<Dialog> {
         }
         this->ClickQuery();
     }
-    BankerResults Shown() const {
-        BankerResults shown;
-        for (size_t i = 0; i < shown.size(); ++i) {
-            shown[i] = this->Text(kBankerResultFields[i]);
-        }
-        return shown;
-    }
+    BankerResults Shown() const { return ItemTexts(this->m_dialog, kBankerResultFields); }
     Inputs Boxes() const {
         Inputs texts;
         for (const int box : m_inputBoxes) {

@@ -3,12 +3,14 @@
 // every form's opening makes, and a watcher that inspects and closes the modal boxes it opens.
 #pragma once
 
+#include "afx/data_exchange.h"
 #include "afx/string.h"
 #include "tests/windows/afx/window_test_support.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -17,12 +19,32 @@
 
 namespace calculator_test {
 
-inline std::wstring ItemText(HWND dialog, int id) {
-    const HWND item = ::GetDlgItem(dialog, id);
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(item)) + 1, L'\0');
+inline std::wstring WindowText(HWND wnd) {
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(wnd)) + 1, L'\0');
     text.resize(
-        static_cast<size_t>(::GetWindowTextW(item, text.data(), static_cast<int>(text.size()))));
+        static_cast<size_t>(::GetWindowTextW(wnd, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+inline std::wstring ItemText(HWND dialog, int id) {
+    return WindowText(::GetDlgItem(dialog, id));
+}
+
+// The texts of the controls `ids`, in their order.
+template <size_t N>
+std::array<std::wstring, N> ItemTexts(HWND dialog, const std::array<int, N>& ids) {
+    std::array<std::wstring, N> texts;
+    for (size_t i = 0; i < N; ++i) {
+        texts[i] = ItemText(dialog, ids[i]);
+    }
+    return texts;
+}
+
+// The library's message for a number outside [low, high].
+inline CString RangeMessage(UINT low, UINT high) {
+    CString message;
+    message.Format(afx::kUnsignedOutOfRange, low, high);
+    return message;
 }
 
 inline std::wstring ClassOf(HWND wnd) {
@@ -74,6 +96,10 @@ struct TemplateControl {
     RECT units;   // x, y, width, height
 };
 
+// The styles every form gives its input boxes and its result cells.
+inline constexpr DWORD kEditStyle = WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP;
+inline constexpr DWORD kResultStyle = WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP;
+
 // Each control has its class, exactly its styles, and lies on its template rectangle.
 inline void ExpectTemplate(HWND dialog, std::span<const TemplateControl> controls) {
     for (const TemplateControl& control : controls) {
@@ -91,6 +117,19 @@ inline void ExpectTemplate(HWND dialog, std::span<const TemplateControl> control
         EXPECT_EQ(actual.right, expected.right);
         EXPECT_EQ(actual.bottom, expected.bottom);
     }
+}
+
+// A query button drawn from pictures: owner-drawn, with the mask's 74 x 24 pixels at the
+// template's corner (x, y) in dialog units, whatever size the template gives it.
+inline void ExpectPictureButtonAt(HWND dialog, int id, int x, int y) {
+    const HWND item = ::GetDlgItem(dialog, id);
+    const RECT corner = DialogUnits(dialog, x, y, 0, 0);
+    const RECT button = ChildRect(item);
+    EXPECT_EQ(button.left, corner.left);
+    EXPECT_EQ(button.top, corner.top);
+    EXPECT_EQ(button.right - button.left, 74);
+    EXPECT_EQ(button.bottom - button.top, 24);
+    EXPECT_EQ(::GetWindowLongW(item, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
 }
 
 // Tab runs through `ids` from the first and wraps back to it; Shift+Tab runs the other way.

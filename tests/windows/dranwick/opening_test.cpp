@@ -8,22 +8,19 @@
 namespace dranwick_test {
 namespace {
 
-constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP;
-constexpr DWORD kResult = WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP;
-
 // The query button is missing: it takes the size of its pictures.
 constexpr TemplateControl kTemplate[] = {
-    {1000, L"Edit", kEdit, {97, 111, 73, 27}},
-    {1001, L"Edit", kEdit, {436, 111, 73, 25}},
-    {1034, L"Static", kResult, {336, 256, 175, 26}},
-    {1035, L"Static", kResult, {336, 280, 175, 25}},
-    {1036, L"Static", kResult, {310, 305, 144, 24}},
-    {1037, L"Static", kResult, {310, 328, 144, 21}},
-    {1038, L"Static", kResult, {266, 353, 233, 24}},
-    {1015, L"Edit", kEdit, {436, 176, 73, 25}},
-    {1016, L"Edit", kEdit, {436, 209, 73, 23}},
-    {1017, L"Edit", kEdit, {97, 208, 73, 28}},
-    {1039, L"Static", kResult, {430, 79, 84, 22}},
+    {1000, L"Edit", kEditStyle, {97, 111, 73, 27}},
+    {1001, L"Edit", kEditStyle, {436, 111, 73, 25}},
+    {1034, L"Static", kResultStyle, {336, 256, 175, 26}},
+    {1035, L"Static", kResultStyle, {336, 280, 175, 25}},
+    {1036, L"Static", kResultStyle, {310, 305, 144, 24}},
+    {1037, L"Static", kResultStyle, {310, 328, 144, 21}},
+    {1038, L"Static", kResultStyle, {266, 353, 233, 24}},
+    {1015, L"Edit", kEditStyle, {436, 176, 73, 25}},
+    {1016, L"Edit", kEditStyle, {436, 209, 73, 23}},
+    {1017, L"Edit", kEditStyle, {97, 208, 73, 28}},
+    {1039, L"Static", kResultStyle, {430, 79, 84, 22}},
 };
 
 using DranwickOpening = DranwickWindow;
@@ -49,13 +46,7 @@ TEST_F(DranwickOpening, BoxesHoldTheOpeningBetTheBankerShowsOneAndNoResultAnyTex
 }
 
 TEST_F(DranwickOpening, QueryButtonTakesItsPicturesSizeAtItsTemplateCorner) {
-    const RECT corner = DialogUnits(m_dialog, 243, 149, 63, 24);
-    const RECT button = ChildRect(Item(kQueryButton));
-    EXPECT_EQ(button.left, corner.left);
-    EXPECT_EQ(button.top, corner.top);
-    EXPECT_EQ(button.right - button.left, 74);
-    EXPECT_EQ(button.bottom - button.top, 24);
-    EXPECT_EQ(::GetWindowLongW(Item(kQueryButton), GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+    ExpectPictureButtonAt(m_dialog, kQueryButton, 243, 149);
 }
 
 TEST_F(DranwickOpening, InputsTheBankerAndResultsCarryTheirBoldSwissFonts) {

@@ -8,26 +8,23 @@
 namespace ostrelle_test {
 namespace {
 
-constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP;
-constexpr DWORD kResult = WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP;
-
 constexpr TemplateControl kTemplate[] = {
-    {1000, L"Edit", kEdit, {191, 69, 73, 30}},
-    {1001, L"Edit", kEdit, {191, 103, 73, 30}},
+    {1000, L"Edit", kEditStyle, {191, 69, 73, 30}},
+    {1001, L"Edit", kEditStyle, {191, 103, 73, 30}},
     {1032,
      L"Button",
      WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | BS_FLAT | WS_TABSTOP,
      {284, 137, 63, 24}},
-    {1034, L"Static", kResult, {332, 259, 277, 24}},
-    {1035, L"Static", kResult, {332, 285, 277, 24}},
-    {1036, L"Static", kResult, {389, 311, 144, 24}},
-    {1037, L"Static", kResult, {389, 336, 144, 24}},
-    {1038, L"Static", kResult, {345, 361, 233, 24}},
-    {1015, L"Edit", kEdit, {514, 103, 73, 30}},
-    {1016, L"Edit", kEdit, {191, 164, 73, 30}},
-    {1002, L"Edit", kEdit, {514, 164, 73, 30}},
-    {1003, L"Edit", kEdit, {514, 198, 73, 30}},
-    {1017, L"Edit", kEdit, {191, 198, 73, 30}},
+    {1034, L"Static", kResultStyle, {332, 259, 277, 24}},
+    {1035, L"Static", kResultStyle, {332, 285, 277, 24}},
+    {1036, L"Static", kResultStyle, {389, 311, 144, 24}},
+    {1037, L"Static", kResultStyle, {389, 336, 144, 24}},
+    {1038, L"Static", kResultStyle, {345, 361, 233, 24}},
+    {1015, L"Edit", kEditStyle, {514, 103, 73, 30}},
+    {1016, L"Edit", kEditStyle, {191, 164, 73, 30}},
+    {1002, L"Edit", kEditStyle, {514, 164, 73, 30}},
+    {1003, L"Edit", kEditStyle, {514, 198, 73, 30}},
+    {1017, L"Edit", kEditStyle, {191, 198, 73, 30}},
     {1014,
      L"Edit",
      WS_CHILD | ES_READONLY | ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP,

@@ -14,24 +14,10 @@ namespace {
 
 constexpr UINT kAboutCommand = 0x10;
 
-std::wstring CaptionOf(HWND wnd) {
-    wchar_t caption[64] = {};
-    ::GetWindowTextW(wnd, caption, 64);
-    return caption;
-}
-
 using QuorvaneFrame = QuorvaneWindow;
 
 TEST_F(QuorvaneFrame, SystemMenuEndsWithASeparatorAndTheAboutEntry) {
-    const HMENU menu = ::GetSystemMenu(m_dialog, FALSE);
-    ASSERT_NE(menu, nullptr);
-    const int count = ::GetMenuItemCount(menu);
-    ASSERT_GE(count, 2);
-    EXPECT_TRUE(::GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR);
-    EXPECT_EQ(::GetMenuItemID(menu, count - 1), kAboutCommand);
-    wchar_t text[64] = {};
-    ::GetMenuStringW(menu, count - 1, text, 64, MF_BYPOSITION);
-    EXPECT_STREQ(text, L"关于 Quorvane(&A)...");
+    ExpectAboutEntry(m_dialog, L"关于 Quorvane(&A)...");
 }
 
 // Opening the About box by each command, inspecting it, closing it one of three ways.
@@ -44,16 +30,16 @@ struct AboutSeen {
 
 AboutSeen InspectAbout(HWND box) {
     AboutSeen seen;
-    seen.caption = CaptionOf(box);
+    seen.caption = WindowText(box);
     for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
         const LONG style = ::GetWindowLongW(child, GWL_STYLE);
         if (::GetDlgCtrlID(child) == IDOK) {
-            seen.okText = CaptionOf(child);
+            seen.okText = WindowText(child);
         } else if ((style & SS_TYPEMASK) == SS_ICON) {
             seen.hasIcon = ::SendMessageW(child, STM_GETICON, 0, 0) != 0;
         } else if (seen.firstLine.empty()) {
-            seen.firstLine = CaptionOf(child);
+            seen.firstLine = WindowText(child);
         }
     }
     return seen;

@@ -55,12 +55,6 @@ const Results& SevenAndThree() {
     return kRows[3].shown;
 }
 
-CString RangeMessage(UINT low, UINT high) {
-    CString message;
-    message.Format(afx::kUnsignedOutOfRange, low, high);
-    return message;
-}
-
 using QuorvaneQuery = QuorvaneWindow;
 
 TEST_F(QuorvaneQuery, EachRowOfTheCompoundTableFillsAllSeventeenFields) {
@@ -76,7 +70,7 @@ TEST_F(QuorvaneQuery, EachRowOfTheCompoundTableFillsAllSeventeenFields) {
 }
 
 TEST_F(QuorvaneQuery, TheOpeningCountsGiveTheSingleBet) {
-    Query();
+    ClickQuery();
     EXPECT_EQ(Shown(), kRows[0].shown);
 }
 

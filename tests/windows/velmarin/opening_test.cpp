@@ -7,22 +7,19 @@
 namespace velmarin_test {
 namespace {
 
-constexpr DWORD kEdit = WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP;
-constexpr DWORD kResult = WS_CHILD | WS_VISIBLE | SS_CENTER | WS_GROUP;
-
 // The query button is missing: it takes the size of its pictures.
 constexpr TemplateControl kTemplate[] = {
-    {1000, L"Edit", kEdit, {179, 73, 73, 27}},
-    {1001, L"Edit", kEdit, {179, 106, 73, 25}},
-    {1034, L"Static", kResult, {393, 259, 175, 24}},
-    {1035, L"Static", kResult, {393, 285, 175, 24}},
-    {1036, L"Static", kResult, {379, 311, 144, 24}},
-    {1037, L"Static", kResult, {379, 336, 144, 24}},
-    {1038, L"Static", kResult, {335, 361, 233, 24}},
-    {1014, L"Edit", kEdit, {444, 105, 73, 30}},
-    {1015, L"Edit", kEdit, {179, 173, 73, 30}},
-    {1016, L"Edit", kEdit, {179, 206, 73, 30}},
-    {1017, L"Edit", kEdit, {444, 206, 73, 30}},
+    {1000, L"Edit", kEditStyle, {179, 73, 73, 27}},
+    {1001, L"Edit", kEditStyle, {179, 106, 73, 25}},
+    {1034, L"Static", kResultStyle, {393, 259, 175, 24}},
+    {1035, L"Static", kResultStyle, {393, 285, 175, 24}},
+    {1036, L"Static", kResultStyle, {379, 311, 144, 24}},
+    {1037, L"Static", kResultStyle, {379, 336, 144, 24}},
+    {1038, L"Static", kResultStyle, {335, 361, 233, 24}},
+    {1014, L"Edit", kEditStyle, {444, 105, 73, 30}},
+    {1015, L"Edit", kEditStyle, {179, 173, 73, 30}},
+    {1016, L"Edit", kEditStyle, {179, 206, 73, 30}},
+    {1017, L"Edit", kEditStyle, {444, 206, 73, 30}},
 };
 
 using VelmarinOpening = VelmarinWindow;
@@ -47,13 +44,7 @@ TEST_F(VelmarinOpening, BoxesHoldTheOpeningBetAndNoResultShowsAnyText) {
 }
 
 TEST_F(VelmarinOpening, QueryButtonTakesItsPicturesSizeAtItsTemplateCorner) {
-    const RECT corner = DialogUnits(m_dialog, 278, 145, 63, 24);
-    const RECT button = ChildRect(Item(kQueryButton));
-    EXPECT_EQ(button.left, corner.left);
-    EXPECT_EQ(button.top, corner.top);
-    EXPECT_EQ(button.right - button.left, 74);
-    EXPECT_EQ(button.bottom - button.top, 24);
-    EXPECT_EQ(::GetWindowLongW(Item(kQueryButton), GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+    ExpectPictureButtonAt(m_dialog, kQueryButton, 278, 145);
 }
 
 TEST_F(VelmarinOpening, InputsAndResultsCarryTheirBoldSwissFonts) {

@@ -30,4 +30,13 @@ struct BankerBetResult {
     ClassCounts classes{};     // single bets per match class, for kComputed
 };
 
+// A query stopped by one of its form's checks, with that check's message.
+BankerBetResult CheckFailed(std::string_view message);
+
+// The steps that every banker-drag form shares once its inputs have passed its checks: the
+// single bets of the two zones, the cap, and the cost and prize texts. The bet and hit types
+// are the form's own texts.
+BankerBetResult EvaluateBankerBet(const Zone& basic, const Zone& special, std::string betType,
+                                  std::string hitType);
+
 }  // namespace bet

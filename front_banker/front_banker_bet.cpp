@@ -1,7 +1,6 @@
 #include "front_banker/front_banker_bet.h"
 
 #include "arith/decimal_format.h"
-#include "arith/prize_summary.h"
 #include "arith/rules.h"
 
 namespace bet {
@@ -29,14 +28,11 @@ std::string_view FailedCheck(const FrontBankerInput& in) {
 }  // namespace
 
 BankerBetResult QueryFrontBankerBet(const FrontBankerInput& input) {
-    BankerBetResult result;
     if (!InRange(input)) {
-        return result;
+        return {};
     }
     if (const std::string_view message = FailedCheck(input); !message.empty()) {
-        result.outcome = QueryOutcome::kCheckFailed;
-        result.message = message;
-        return result;
+        return CheckFailed(message);
     }
 
     const auto D = static_cast<int32_t>(input.bankerCount);
@@ -48,24 +44,9 @@ BankerBetResult QueryFrontBankerBet(const FrontBankerInput& input) {
     const Zone basic{kBasicNumbersPerBet, D, T, Dh, Th};
     const Zone special{kSpecialNumbersPerBet, 0, M, 0, Mh};
 
-    const int32_t bets = ZoneBets(basic) * ZoneBets(special);
-    if (!IsWithinCap(bets)) {
-        result.outcome = QueryOutcome::kOverCap;
-        result.message = kOverCapMessage;
-        return result;
-    }
-
     constexpr std::string_view kTypeFormat = "%d胆+%d托+%d特";
-    result.outcome = QueryOutcome::kComputed;
-    result.classes = CountClasses(basic, special);
-    result.texts = {
-        .betType = FormatDecimals(kTypeFormat, {D, T, M}),
-        .hitType = FormatDecimals(kTypeFormat, {Dh, Th, Mh}),
-        .betCount = FormatDecimal(bets),
-        .cost = FormatDecimal(bets * kYuanPerBet),
-        .prize = PrizeText(SummarizePrize(result.classes)),
-    };
-    return result;
+    return EvaluateBankerBet(basic, special, FormatDecimals(kTypeFormat, {D, T, M}),
+                             FormatDecimals(kTypeFormat, {Dh, Th, Mh}));
 }
 
 }  // namespace bet

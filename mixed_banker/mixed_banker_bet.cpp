@@ -1,7 +1,6 @@
 #include "mixed_banker/mixed_banker_bet.h"
 
 #include "arith/decimal_format.h"
-#include "arith/prize_summary.h"
 #include "arith/rules.h"
 
 namespace bet {
@@ -40,14 +39,11 @@ std::string_view FailedCheck(const MixedBankerInput& in) {
 }  // namespace
 
 BankerBetResult QueryMixedBankerBet(const MixedBankerInput& input) {
-    BankerBetResult result;
     if (!InRange(input)) {
-        return result;
+        return {};
     }
     if (const std::string_view message = FailedCheck(input); !message.empty()) {
-        result.outcome = QueryOutcome::kCheckFailed;
-        result.message = message;
-        return result;
+        return CheckFailed(message);
     }
 
     const auto FB = static_cast<int32_t>(input.frontBankerCount);
@@ -61,24 +57,9 @@ BankerBetResult QueryMixedBankerBet(const MixedBankerInput& input) {
     const Zone front{kBasicNumbersPerBet, FB, FD, FBh, FDh};
     const Zone rear{kSpecialNumbersPerBet, kRearBankers, RD, RBh, RDh};
 
-    const int32_t bets = ZoneBets(front) * ZoneBets(rear);
-    if (!IsWithinCap(bets)) {
-        result.outcome = QueryOutcome::kOverCap;
-        result.message = kOverCapMessage;
-        return result;
-    }
-
     constexpr std::string_view kTypeFormat = "%d前胆+%d前托+%d后胆+%d后托";
-    result.outcome = QueryOutcome::kComputed;
-    result.classes = CountClasses(front, rear);
-    result.texts = {
-        .betType = FormatDecimals(kTypeFormat, {FB, FD, RB, RD}),
-        .hitType = FormatDecimals(kTypeFormat, {FBh, FDh, RBh, RDh}),
-        .betCount = FormatDecimal(bets),
-        .cost = FormatDecimal(bets * kYuanPerBet),
-        .prize = PrizeText(SummarizePrize(result.classes)),
-    };
-    return result;
+    return EvaluateBankerBet(front, rear, FormatDecimals(kTypeFormat, {FB, FD, RB, RD}),
+                             FormatDecimals(kTypeFormat, {FBh, FDh, RBh, RDh}));
 }
 
 }  // namespace bet

@@ -1,7 +1,6 @@
 #include "rear_banker/rear_banker_bet.h"
 
 #include "arith/decimal_format.h"
-#include "arith/prize_summary.h"
 #include "arith/rules.h"
 
 namespace bet {
@@ -19,14 +18,11 @@ bool InRange(const RearBankerInput& in) {
 }  // namespace
 
 BankerBetResult QueryRearBankerBet(const RearBankerInput& input) {
-    BankerBetResult result;
     if (!InRange(input)) {
-        return result;
+        return {};
     }
     if (input.bankerHits + input.dragHits > static_cast<uint32_t>(kSpecialNumbersPerBet)) {
-        result.outcome = QueryOutcome::kCheckFailed;
-        result.message = kRearOutcomeMessage;
-        return result;
+        return CheckFailed(kRearOutcomeMessage);
     }
 
     const auto N = static_cast<int32_t>(input.basicCount);
@@ -37,23 +33,8 @@ BankerBetResult QueryRearBankerBet(const RearBankerInput& input) {
     const Zone basic{kBasicNumbersPerBet, 0, N, 0, F};
     const Zone special{kSpecialNumbersPerBet, kSpecialBankers, T, d, t};
 
-    const int32_t bets = ZoneBets(basic) * ZoneBets(special);
-    if (!IsWithinCap(bets)) {
-        result.outcome = QueryOutcome::kOverCap;
-        result.message = kOverCapMessage;
-        return result;
-    }
-
-    result.outcome = QueryOutcome::kComputed;
-    result.classes = CountClasses(basic, special);
-    result.texts = {
-        .betType = FormatDecimals("%d基+1胆+%d托", {N, T}),
-        .hitType = FormatDecimals("%d特+%d胆+%d托", {F, d, t}),
-        .betCount = FormatDecimal(bets),
-        .cost = FormatDecimal(bets * kYuanPerBet),
-        .prize = PrizeText(SummarizePrize(result.classes)),
-    };
-    return result;
+    return EvaluateBankerBet(basic, special, FormatDecimals("%d基+1胆+%d托", {N, T}),
+                             FormatDecimals("%d特+%d胆+%d托", {F, d, t}));
 }
 
 }  // namespace bet

@@ -1,0 +1,39 @@
+#include "arith/banker_bet_result.h"
+
+#include <utility>
+
+#include "arith/decimal_format.h"
+#include "arith/prize_summary.h"
+#include "arith/rules.h"
+
+namespace bet {
+
+BankerBetResult CheckFailed(std::string_view message) {
+    BankerBetResult result;
+    result.outcome = QueryOutcome::kCheckFailed;
+    result.message = message;
+    return result;
+}
+
+BankerBetResult EvaluateBankerBet(const Zone& basic, const Zone& special, std::string betType,
+                                  std::string hitType) {
+    BankerBetResult result;
+    const int32_t bets = ZoneBets(basic) * ZoneBets(special);
+    if (!IsWithinCap(bets)) {
+        result.outcome = QueryOutcome::kOverCap;
+        result.message = kOverCapMessage;
+        return result;
+    }
+    result.outcome = QueryOutcome::kComputed;
+    result.classes = CountClasses(basic, special);
+    result.texts = {
+        .betType = std::move(betType),
+        .hitType = std::move(hitType),
+        .betCount = FormatDecimal(bets),
+        .cost = FormatDecimal(bets * kYuanPerBet),
+        .prize = PrizeText(SummarizePrize(result.classes)),
+    };
+    return result;
+}
+
+}  // namespace bet

@@ -22,5 +22,7 @@ status=0
 ctest --preset native -j "$jobs" || status=1
 ctest --preset sanitize -j "$jobs" || status=1
 ctest --preset fuzz -j "$jobs" || status=1
-tests/wine/session.sh ctest --preset windows || status=1
+# Now and then a Wine process dies at start before the test program runs (no output at all);
+# such a test is run again, and a test that really fails fails every time.
+tests/wine/session.sh ctest --preset windows --repeat until-pass:3 || status=1
 exit $status

@@ -15,6 +15,19 @@ struct ObjectDelete {
     void operator()(HGDIOBJ object) const { ::DeleteObject(object); }
 };
 
+// The screen's device context for as long as it is needed.
+class ScreenDC {
+  public:
+    ScreenDC() : m_dc(::GetDC(nullptr)) {}
+    ScreenDC(const ScreenDC&) = delete;
+    ScreenDC& operator=(const ScreenDC&) = delete;
+    ~ScreenDC() { ::ReleaseDC(nullptr, m_dc); }
+    operator HDC() const { return m_dc; }
+
+  private:
+    HDC m_dc;
+};
+
 // Colours an unpainted or half-painted window can show, which prove nothing.
 bool Telling(COLORREF colour) {
     return colour != ::GetSysColor(COLOR_BTNFACE) && colour != RGB(0, 0, 0) &&
@@ -45,10 +58,8 @@ BackgroundProbe::BackgroundProbe(const std::wstring& exe) {
     info.bmiHeader.biCompression = BI_RGB;
     std::vector<RGBQUAD> rows(static_cast<size_t>(size.bmWidth) *
                               static_cast<size_t>(size.bmHeight));
-    const HDC screen = ::GetDC(nullptr);
-    const int copied = ::GetDIBits(screen, picture.get(), 0, static_cast<UINT>(size.bmHeight),
+    const int copied = ::GetDIBits(ScreenDC(), picture.get(), 0, static_cast<UINT>(size.bmHeight),
                                    rows.data(), &info, DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, screen);
     if (copied != size.bmHeight) {
         return;
     }
@@ -93,18 +104,15 @@ bool BackgroundProbe::Shown(HWND dialog) const {
     if (m_points.empty()) {
         return false;
     }
-    const HDC screen = ::GetDC(nullptr);
-    bool shown = true;
+    const ScreenDC screen;
     for (const POINT& point : m_points) {
         POINT onScreen = point;
         ::ClientToScreen(dialog, &onScreen);
         if (::GetPixel(screen, onScreen.x, onScreen.y) != PictureAt(point)) {
-            shown = false;
-            break;
+            return false;
         }
     }
-    ::ReleaseDC(nullptr, screen);
-    return shown;
+    return true;
 }
 
 }  // namespace bench

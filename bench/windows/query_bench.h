@@ -22,6 +22,7 @@ namespace bench {
 
 inline constexpr double kQueryTarget = 1.5;
 inline constexpr int kQueryButton = 1032;
+inline constexpr int kWarmUpQueries = 5;
 
 struct QueryFigures {
     Spread window;     // OnQuery through BN_CLICKED
@@ -54,11 +55,10 @@ QueryFigures MeasureQuery(Dialog& dialog, const forms::Form& form, const forms::
     std::vector<double> core;
     std::vector<double> roundTrip;
     std::vector<double> bare;
-    constexpr int kWarmUp = 5;
-    for (int sample = -kWarmUp; sample < repetitions; ++sample) {
+    for (int sample = -kWarmUpQueries; sample < repetitions; ++sample) {
         const Stopwatch clickTime;
         ::SendMessageW(dialog.m_hWnd, WM_COMMAND, clicked, button);
-        const double clicked_us = clickTime.Microseconds();
+        const double inWindow = clickTime.Microseconds();
         afx_test::PumpMessages();
 
         const Stopwatch bareTime;
@@ -70,7 +70,7 @@ QueryFigures MeasureQuery(Dialog& dialog, const forms::Form& form, const forms::
         const double total = bareTime.Microseconds();
         afx_test::PumpMessages();
         if (sample >= 0) {
-            window.push_back(clicked_us);
+            window.push_back(inWindow);
             core.push_back(computed - read);
             roundTrip.push_back(total - (computed - read));
             bare.push_back(total);
@@ -87,7 +87,7 @@ inline void PrintQueryHeader() {
     std::printf("|---|---|---|---|---|---|---|---|\n");
 }
 
-// Whether the window showed what the core computes for `bet`, with the boxes `expected`.
+// Whether the window shows what the core computes for `bet`.
 template <class Dialog>
 bool ShowsAnswer(const Dialog& dialog, const forms::Form& form, const forms::Values& bet) {
     const std::vector<std::wstring> expected = form.answer(bet).shown;
@@ -135,7 +135,7 @@ int RunQueryBench(const forms::Form& form, int argc, char** argv) {
     for (const auto& c : cases) {
         const size_t before = boxes.Boxes().size();
         const QueryFigures figures = MeasureQuery(dialog, form, c.bet, repetitions);
-        const size_t queries = static_cast<size_t>(repetitions) + 5;
+        const auto queries = static_cast<size_t>(repetitions + kWarmUpQueries);
         if (boxes.Boxes().size() - before != c.boxesPerQuery * queries ||
             !ShowsAnswer(dialog, form, c.bet)) {
             std::fprintf(stderr, "%s %s: the window did not answer like the core\n",

@@ -1,6 +1,7 @@
 // The yardstick of the calculators' start-up, memory and size: the least a dialog program
-// does to open like one of them. Dialog 102 of the calculator's size, its client area painted
-// from picture 129 through a pattern brush, nothing else; Esc or the close box ends it.
+// does to open like one of them. Dialog 102 with its client area painted from picture 129
+// through a pattern brush, nothing else; Esc or the close box ends it. Built on a template of
+// the calculator's size without controls, and on the calculator's own resources.
 #include <windows.h>
 
 #include <memory>

@@ -4,23 +4,24 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 
 namespace soak_test {
 namespace {
 
 // Texts the exchange cannot read as an unsigned 32-bit number.
-constexpr std::array<const wchar_t*, 11> kNoNumber{L"",
-                                                   L" ",
-                                                   L"x",
-                                                   L"1a",
-                                                   L"-1",
-                                                   L"+3",
-                                                   L"3.0",
-                                                   L"1 2",
-                                                   L"１２",
-                                                   L"4294967296",
-                                                   L"99999999999999999999"};
+constexpr const wchar_t* kNoNumber[] = {L"",
+                                        L" ",
+                                        L"x",
+                                        L"1a",
+                                        L"-1",
+                                        L"+3",
+                                        L"3.0",
+                                        L"1 2",
+                                        L"１２",
+                                        L"4294967296",
+                                        L"99999999999999999999"};
 
 }  // namespace
 
@@ -48,14 +49,14 @@ void RandomInput::DrawInRange(const bet::InputField& field, std::wstring& text,
 void RandomInput::DrawRefused(const bet::InputField& field, std::wstring& text,
                               forms::Reading& reading) {
     if (Uniform(0, 1) == 0) {
-        text = kNoNumber[static_cast<size_t>(Uniform(0, static_cast<int>(kNoNumber.size()) - 1))];
+        text = Pick(kNoNumber);
         reading.reset();
         return;
     }
     constexpr uint32_t kLargest = std::numeric_limits<uint32_t>::max();
-    std::array<uint32_t, 4> outside{field.max + 1, field.max + 1 + UniformValue(1, 10000), kLargest,
-                                    field.min > 0 ? field.min - 1 : kLargest};
-    reading = outside[static_cast<size_t>(Uniform(0, static_cast<int>(outside.size()) - 1))];
+    const std::array<uint32_t, 4> outside{field.max + 1, field.max + 1 + UniformValue(1, 10000),
+                                          kLargest, field.min > 0 ? field.min - 1 : kLargest};
+    reading = Pick(outside);
     text = std::to_wstring(*reading);
 }
 

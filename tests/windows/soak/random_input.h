@@ -5,6 +5,7 @@
 
 #include "tests/windows/support/window_model.h"
 
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class RandomInput {
 
   private:
     int Uniform(int low, int high);
+    template <class Items>
+    const auto& Pick(const Items& items) {
+        return items[static_cast<size_t>(Uniform(0, static_cast<int>(std::size(items)) - 1))];
+    }
     uint32_t UniformValue(uint32_t low, uint32_t high);
     void DrawInRange(const bet::InputField& field, std::wstring& text, forms::Reading& reading);
     void DrawRefused(const bet::InputField& field, std::wstring& text, forms::Reading& reading);

@@ -3,6 +3,7 @@
 #include "afx/data_exchange.h"
 
 #include <cwchar>
+#include <iterator>
 
 namespace forms {
 

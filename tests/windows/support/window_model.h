@@ -38,8 +38,6 @@ class WindowModel {
     // One reading per box, in exchange order.
     Expectation Query(std::span<const Reading> readings);
 
-    const std::vector<std::wstring>& Shown() const { return m_shown; }
-
   private:
     const Form& m_form;
     Values m_values;                    // the form's members behind the boxes

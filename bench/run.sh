@@ -2,8 +2,8 @@
 # Measures the four calculators and writes bench/results.md, in one run: the core's cost
 # (native bet_bench), each program's start-up, working set and size against a minimal dialog
 # program built the same way, a query through each real window against the bare computation,
-# and the long soak of each window, all under Wine inside Xvfb. Installs what is missing and
-# builds what it needs. About a quarter of an hour.
+# the long soak of each window (all under Wine inside Xvfb), and the fuzzers' long run. Installs
+# what is missing and builds what it needs. About twenty minutes.
 #
 #   bench/run.sh [--quick]     (--quick: few repetitions and the short soak, to try the script)
 #
@@ -33,6 +33,9 @@ status=0
 # Its reporter colours its lines whatever it is asked.
 sed 's/\x1b\[[0-9;]*m//g' "$work/native.raw" >"$work/native.txt"
 tests/wine/session.sh bench/windows/measure.sh "$windows" "$work" "$quick" || status=1
+fuzz_seconds=300
+[[ $quick == --quick ]] && fuzz_seconds=20
+tests/fuzz/run-long.sh "$fuzz_seconds" >"$work/fuzz.txt" 2>&1 || status=1
 
 # A soak's line for the report: its counts and times, or where it failed.
 soak_cell() {
@@ -116,6 +119,16 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
             "$(soak_cell "$log" 'About-box openings') |" \
             "$(soak_cell "$log" 'minimise/restore cycles') | $result |"
     done
+    echo
+    echo "## Fuzzing (long form)"
+    echo
+    echo "Each libFuzzer target (tests/fuzz, under AddressSanitizer and UBSan) for"
+    echo "$fuzz_seconds s: the text-to-number reading and the four computations over arbitrary"
+    echo "32-bit inputs, each result checked against properties of its own."
+    echo
+    echo '```'
+    grep -E '^(ok|FAILED) ' "$work/fuzz.txt" || tail -n 20 "$work/fuzz.txt"
+    echo '```'
     echo
     echo "## Where a target is missed"
     echo

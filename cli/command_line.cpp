@@ -15,7 +15,9 @@ std::string_view BoxText(const Form& form, const bet::InputField& field,
             return arguments[i];
         }
     }
-    const auto hidden = std::ranges::find(form.hiddenBoxes, &field, &HiddenBox::field);
+    const auto hidden =
+        std::find_if(form.hiddenBoxes.begin(), form.hiddenBoxes.end(),
+                     [&field](const HiddenBox& box) { return box.field == &field; });
     return hidden->text;
 }
 
@@ -66,7 +68,8 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args) {
         return line;
     }
     const std::string_view formName = args[next++];
-    const auto form = std::ranges::find(Forms(), formName, &Form::name);
+    const auto form = std::find_if(Forms().begin(), Forms().end(),
+                                   [formName](const Form& each) { return each.name == formName; });
     if (form == Forms().end()) {
         line.error = "unknown form " + std::string(formName);
         return line;

@@ -11,8 +11,8 @@
 namespace betcalc {
 
 uint32_t FieldValues::operator[](const bet::InputField& field) const {
-    const auto found =
-        std::ranges::find(values_, &field, [](const auto& entry) { return entry.first; });
+    const auto found = std::find_if(values_.begin(), values_.end(),
+                                    [&field](const auto& entry) { return entry.first == &field; });
     return found == values_.end() ? 0 : found->second;
 }
 

@@ -1,0 +1,50 @@
+#include "run.h"
+
+#include "command_line.h"
+#include "json_output.h"
+#include "text_output.h"
+#include "usage.h"
+
+namespace betcalc {
+namespace {
+
+int Fail(const Options& options, std::string_view message, int status, std::ostream& out,
+         std::ostream& err) {
+    if (options.json) {
+        WriteJsonError(out, message);
+    } else {
+        err << message << '\n';
+    }
+    return status;
+}
+
+}  // namespace
+
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const CommandLine line = ReadCommandLine(args);
+    switch (line.status) {
+        case CommandStatus::kHelp:
+            out << UsageText();
+            return kExitComputed;
+        case CommandStatus::kUsageError:
+            err << "betcalc: " << line.error << "\n\n" << UsageText();
+            return line.options.json ? Fail(line.options, line.error, kExitUsage, out, err)
+                                     : kExitUsage;
+        case CommandStatus::kArgumentError:
+            return Fail(line.options, "betcalc: " + line.error, kExitUsage, out, err);
+        case CommandStatus::kQuery:
+            break;
+    }
+    const Report report = line.form->query(line.values);
+    if (!report.refusal.empty()) {
+        return Fail(line.options, report.refusal, kExitRefused, out, err);
+    }
+    if (line.options.json) {
+        WriteJson(out, report, line.options.classes);
+    } else {
+        WriteText(out, report, line.options.classes);
+    }
+    return kExitComputed;
+}
+
+}  // namespace betcalc

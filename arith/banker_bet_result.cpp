@@ -1,5 +1,6 @@
 #include "arith/banker_bet_result.h"
 
+#include <string>
 #include <utility>
 
 #include "arith/decimal_format.h"
@@ -16,7 +17,7 @@ BankerBetResult CheckFailed(std::string_view message) {
 }
 
 BankerBetResult EvaluateBankerBet(const Zone& basic, const Zone& special, std::string betType,
-                                  std::string hitType) {
+                                  std::string hitType, const PrizeRules& rules) {
     BankerBetResult result;
     const int32_t bets = ZoneBets(basic) * ZoneBets(special);
     if (!IsWithinCap(bets)) {
@@ -30,8 +31,8 @@ BankerBetResult EvaluateBankerBet(const Zone& basic, const Zone& special, std::s
         .betType = std::move(betType),
         .hitType = std::move(hitType),
         .betCount = FormatDecimal(bets),
-        .cost = FormatDecimal(bets * kYuanPerBet),
-        .prize = PrizeText(SummarizePrize(result.classes)),
+        .cost = std::to_string(CostYuan(bets, rules)),
+        .prize = PrizeText(SummarizePrize(result.classes, rules)),
     };
     return result;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "match_classes.h"
+#include "prize_rules.h"
 
 namespace bet {
 
@@ -34,9 +35,9 @@ struct BankerBetResult {
 BankerBetResult CheckFailed(std::string_view message);
 
 // The steps that every banker-drag form shares once its inputs have passed its checks: the
-// single bets of the two zones, the cap, and the cost and prize texts. The bet and hit types
-// are the form's own texts.
+// single bets of the two zones, the cap, and the cost and prize texts under the rules. The bet
+// and hit types are the form's own texts.
 BankerBetResult EvaluateBankerBet(const Zone& basic, const Zone& special, std::string betType,
-                                  std::string hitType);
+                                  std::string hitType, const PrizeRules& rules = {});
 
 }  // namespace bet

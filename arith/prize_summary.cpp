@@ -1,42 +1,55 @@
 #include "prize_summary.h"
 
-#include "decimal_format.h"
-
 namespace bet {
+namespace {
 
-PrizeSummary SummarizePrize(const ClassCounts& classes) {
-    PrizeSummary summary;
-    for (const PrizeClass& prize : kPrizeTable) {
-        const int32_t count = classes[prize.basicHits][prize.specialHits];
-        switch (prize.letter) {
-            case 'a':
-                summary.a = count;
-                break;
-            case 'b':
-                summary.b = count;
-                break;
-            case 'c':
-                summary.c = count;
-                break;
-            default:
-                summary.fixedYuan += count * prize.yuan;
-                break;
+// A count of hundredths as a decimal without trailing zeros: 320 is "3.2", 1600 is "16".
+std::string HundredthsText(int64_t hundredths) {
+    std::string text = std::to_string(hundredths / 100);
+    const int64_t fraction = hundredths % 100;
+    if (fraction != 0) {
+        text += '.';
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            text += static_cast<char>('0' + fraction % 10);
         }
+    }
+    return text;
+}
+
+}  // namespace
+
+PrizeSummary SummarizePrize(const ClassCounts& classes, const PrizeRules& rules) {
+    PrizeSummary summary;
+    for (const PrizeLevel& level : EditionTable(rules.edition).levels) {
+        int32_t count = 0;
+        for (const MatchClass& each : level.Classes()) {
+            count += classes[each.basicHits][each.specialHits];
+        }
+        if (level.letter == '\0') {
+            summary.fixedYuan += int64_t{count} * LevelYuan(level, rules) * rules.multiple;
+            continue;
+        }
+        const auto letter = static_cast<size_t>(level.letter - 'a');
+        (letter == 0 ? summary.a : letter == 1 ? summary.b : summary.c) = count * rules.multiple;
+        summary.letterHundredths[letter] = LetterHundredths(level, rules);
     }
     return summary;
 }
 
 std::string PrizeText(const PrizeSummary& summary) {
     std::string text;
-    const auto appendLetter = [&text](int32_t count, char letter) {
+    const auto appendLetter = [&text, &summary](int32_t count, char letter) {
         if (count == 0) {
             return;
         }
         if (!text.empty()) {
             text += '+';
         }
-        if (count != 1) {
-            text += FormatDecimal(count);
+        const int64_t hundredths =
+            int64_t{count} * summary.letterHundredths[static_cast<size_t>(letter - 'a')];
+        if (hundredths != kWholeLetter) {
+            text += HundredthsText(hundredths);
         }
         text += letter;
     };
@@ -47,7 +60,7 @@ std::string PrizeText(const PrizeSummary& summary) {
         if (!text.empty()) {
             text += '+';
         }
-        text += FormatDecimal(summary.fixedYuan);
+        text += std::to_string(summary.fixedYuan);
     }
     return text;
 }

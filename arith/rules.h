@@ -1,5 +1,5 @@
 // The rules of Super Lotto that all four calculators share: price, cap, shape of a single bet,
-// the prize table and the over-cap message.
+// the winning classes and the over-cap message.
 #pragma once
 
 #include <array>
@@ -23,30 +23,28 @@ inline constexpr int32_t kBasicZoneNumbers = 35;
 inline constexpr int32_t kBasicNumbersPerBet = 5;
 inline constexpr int32_t kSpecialNumbersPerBet = 2;
 
-// One winning match class f+b. A floating prize has no amount here: it is counted and shown
-// with its letter; the other classes pay a fixed amount.
-struct PrizeClass {
+// One match class f+b: f basic and b special numbers hit.
+struct MatchClass {
     int32_t basicHits;
     int32_t specialHits;
-    char letter;  // 'a', 'b', 'c', or '\0' for a fixed prize
-    int32_t yuan;
 };
 
-// In the order of the compound calculator's prize columns.
-inline constexpr std::array<PrizeClass, 13> kPrizeTable{{
-    {5, 2, 'a', 0},
-    {5, 1, 'b', 0},
-    {5, 0, 'c', 0},
-    {4, 2, '\0', 3000},
-    {4, 1, '\0', 500},
-    {4, 0, '\0', 200},
-    {3, 2, '\0', 200},
-    {3, 1, '\0', 10},
-    {3, 0, '\0', 5},
-    {2, 2, '\0', 10},
-    {2, 1, '\0', 5},
-    {1, 2, '\0', 5},
-    {0, 2, '\0', 5},
+// The thirteen winning classes, in the order of the compound calculator's prize columns; what
+// each pays depends on the edition of the rules (prize_editions.h).
+inline constexpr std::array<MatchClass, 13> kPrizeTable{{
+    {5, 2},
+    {5, 1},
+    {5, 0},
+    {4, 2},
+    {4, 1},
+    {4, 0},
+    {3, 2},
+    {3, 1},
+    {3, 0},
+    {2, 2},
+    {2, 1},
+    {1, 2},
+    {0, 2},
 }};
 
 // UTF-8; its commas, "?!" and exclamation marks are ASCII, unlike the calculators' own messages.

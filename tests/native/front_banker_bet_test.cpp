@@ -15,7 +15,10 @@ using bet_test::ExpectOverCap;
 using bet_test::ExpectPrizes;
 using bet_test::ExpectTypes;
 
-constexpr auto kQuery = bet::QueryFrontBankerBet;
+// The windows' query, with the windows' rules.
+constexpr auto kQuery = [](const bet::FrontBankerInput& input) {
+    return bet::QueryFrontBankerBet(input);
+};
 
 // Inputs are (D, T, M, Dh, Th, Mh).
 TEST(FrontBankerBet, Prizes) {

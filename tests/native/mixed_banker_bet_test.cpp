@@ -15,7 +15,10 @@ using bet_test::ExpectOverCap;
 using bet_test::ExpectPrizes;
 using bet_test::ExpectTypes;
 
-constexpr auto kQuery = bet::QueryMixedBankerBet;
+// The windows' query, with the windows' rules.
+constexpr auto kQuery = [](const bet::MixedBankerInput& input) {
+    return bet::QueryMixedBankerBet(input);
+};
 
 // Inputs are (FB, FD, RB, RD, FBh, FDh, RBh, RDh), RB always 1.
 TEST(MixedBankerBet, Prizes) {

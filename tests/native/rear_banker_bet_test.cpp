@@ -15,7 +15,10 @@ using bet_test::ExpectOverCap;
 using bet_test::ExpectPrizes;
 using bet_test::ExpectTypes;
 
-constexpr auto kQuery = bet::QueryRearBankerBet;
+// The windows' query, with the windows' rules.
+constexpr auto kQuery = [](const bet::RearBankerInput& input) {
+    return bet::QueryRearBankerBet(input);
+};
 
 // Inputs are (N, T, F, d, t).
 TEST(RearBankerBet, Prizes) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "afx/string.h"
+#include "arith/exchange_messages.h"
 
 #include <windows.h>
 
@@ -11,10 +12,10 @@ class CWnd;
 
 namespace afx {
 
-// The library's own messages, shown through AfxMessageBox.
-inline constexpr const wchar_t* kNotAnUnsignedNumber = L"请输入一个非负整数。";
-// Format with the two bounds (%u).
-inline constexpr const wchar_t* kUnsignedOutOfRange = L"请输入一个介于 %u 和 %u 之间的整数。";
+// The library's own messages, shown through AfxMessageBox; the range message is formatted
+// with the two bounds (%u).
+using bet::kNotAnUnsignedNumber;
+using bet::kUnsignedOutOfRange;
 
 // What Fail throws to stop the exchange; UpdateData catches it and reports FALSE.
 struct DataExchangeFailure {};

@@ -1,0 +1,58 @@
+#include "exchange.h"
+
+#include <algorithm>
+
+#include "arith/decimal_text.h"
+#include "arith/exchange_messages.h"
+
+namespace web {
+
+std::string PlainDigits(std::string_view text) {
+    // U+FF10 is EF BC 90 in UTF-8; the ten digits differ only in the last byte.
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const std::string_view rest = text.substr(i);
+        if (rest.size() >= 3 && rest[0] == '\xEF' && rest[1] == '\xBC' && rest[2] >= '\x90' &&
+            rest[2] <= '\x99') {
+            plain += static_cast<char>('0' + (rest[2] - '\x90'));
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+Exchange ReadBoxes(const betcalc::Form& form, std::span<const std::string> texts) {
+    Exchange exchange;
+    for (size_t i = 0; i < form.arguments.size(); ++i) {
+        exchange.arguments.push_back(PlainDigits(i < texts.size() ? texts[i] : ""));
+    }
+    const auto textOf = [&](const bet::InputField* field) -> std::string_view {
+        for (size_t i = 0; i < form.arguments.size(); ++i) {
+            if (form.arguments[i].field == field) {
+                return exchange.arguments[i];
+            }
+        }
+        const auto hidden =
+            std::find_if(form.hiddenBoxes.begin(), form.hiddenBoxes.end(),
+                         [field](const betcalc::HiddenBox& box) { return box.field == field; });
+        return hidden->text;
+    };
+    for (const bet::InputField* field : form.exchangeOrder) {
+        const std::optional<uint32_t> value = bet::ParseUnsignedDecimal(textOf(field));
+        if (!value) {
+            exchange.message = bet::NotAnUnsignedNumberMessage();
+        } else if (!field->Accepts(*value)) {
+            exchange.message = bet::UnsignedOutOfRangeMessage(field->min, field->max);
+        } else {
+            continue;
+        }
+        exchange.refusedField = field->name;
+        exchange.arguments.clear();
+        return exchange;
+    }
+    return exchange;
+}
+
+}  // namespace web

@@ -1,0 +1,19 @@
+// The WebAssembly side: betcalc's Run and the windows' data exchange, compiled from the same
+// C++ as the command line. Every number the page shows comes through here.
+
+const SEPARATOR = '\x1f';
+
+// `createBetQuery` is the factory the emscripten glue defines; the page reads it once.
+export async function connect() {
+  const module = await globalThis.createBetQuery();
+  const call = (name, types, values) => JSON.parse(module.ccall(name, 'string', types, values));
+  return {
+    // betcalc with these arguments, e.g. run(['--json', 'compound', '7', '3']).
+    run: (args) => call('bet_run', ['string'], [args.join(SEPARATOR)]),
+    // Reads a form's box texts as its window does: {arguments} or {field, message}.
+    exchange: (form, texts) =>
+      call('bet_exchange', ['string', 'string'], [form, texts.join(SEPARATOR)]),
+    // Each form's arguments and the ranges of their boxes.
+    forms: () => call('bet_forms', [], []),
+  };
+}

@@ -1,0 +1,214 @@
+// The controller: reads the player's typing, taps and keys, asks the WebAssembly side, and
+// has the view show the answer and the address follow it.
+
+import { connect } from 'betquery/bridge.js';
+import { tabs, inputFields } from 'betquery/forms.js';
+import { PageState } from 'betquery/state.js';
+import { PageView } from 'betquery/view.js';
+
+// How long typing may rest before a refused text counts as meant.
+const PAUSE_MS = 800;
+
+// The game's equally likely draws, for odds when the outcome list gives none of its own.
+function oddsText(outcome, totalDraws) {
+  if (typeof outcome.odds === 'string') {
+    return outcome.odds;
+  }
+  if (!outcome.draws) {
+    return '—';
+  }
+  const x = totalDraws / outcome.draws;
+  const rounded = x >= 100 ? Math.round(x).toLocaleString('en-US')
+                           : x.toLocaleString('en-US', { maximumSignificantDigits: 3 });
+  return `1 in ${rounded}`;
+}
+
+class Controller {
+  constructor(bridge) {
+    this.bridge = bridge;
+    this.state = new PageState();
+    const ranges = new Map(bridge.forms().map((form) => [
+      form.form, new Map(form.fields.map((field) => [field.name, field]))]));
+    this.ranges = ranges;
+    this.view = new PageView(tabs, ranges);
+    this.timers = new Map();
+    this.outcomeCache = new Map();
+  }
+
+  start() {
+    this.state.readAddress(location.hash);
+    this.showAll();
+    history.replaceState(null, '', this.state.address());
+    this.listen();
+  }
+
+  showAll() {
+    for (const tab of tabs.filter((each) => !each.render)) {
+      this.view.setTexts(tab, this.state.texts.get(tab.form));
+      this.query(tab, true);
+    }
+    this.view.showTab(this.state.tab);
+  }
+
+  listen() {
+    const main = document.querySelector('[data-forms]');
+    main.addEventListener('input', (event) => {
+      const input = event.target.closest('input[data-field]');
+      if (input) {
+        this.typed(input, false);
+      }
+    });
+    main.addEventListener('focusout', (event) => {
+      const input = event.target.closest('input[data-field]');
+      if (input && this.timers.has(this.tabOf(input).form)) {
+        this.typed(input, true);
+      }
+    });
+    main.addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.query(this.tabOf(event.target), true);
+    });
+    main.addEventListener('click', (event) => {
+      const step = event.target.closest('button[data-step]');
+      if (step) {
+        this.step(document.getElementById(step.getAttribute('aria-controls')),
+                  Number(step.dataset.step));
+      }
+    });
+    const tabList = document.querySelector('[data-tabs]');
+    tabList.addEventListener('click', (event) => {
+      const button = event.target.closest('[data-tab]');
+      if (button) {
+        this.switchTo(button.dataset.tab);
+      }
+    });
+    tabList.addEventListener('keydown', (event) => this.tabKey(event));
+    window.addEventListener('popstate', () => this.followAddress());
+    window.addEventListener('hashchange', () => this.followAddress());
+  }
+
+  tabOf(node) {
+    const form = node.closest('[data-form]').dataset.form;
+    return tabs.find((tab) => tab.form === form);
+  }
+
+  typed(input, now) {
+    const tab = this.tabOf(input);
+    const index = inputFields(tab).findIndex((field) => field.name === input.dataset.field);
+    this.state.texts.get(tab.form)[index] = input.value;
+    history.replaceState(null, '', this.state.address());
+    this.query(tab, now);
+  }
+
+  // The stepper starts from the box's value, or from its range when the box cannot be read.
+  step(input, delta) {
+    const tab = this.tabOf(input);
+    const range = this.ranges.get(tab.form).get(input.dataset.field);
+    const read = this.bridge.exchange(tab.form, inputFields(tab).map((field) =>
+      field.name === input.dataset.field ? input.value : String(range.min)));
+    const index = inputFields(tab).findIndex((field) => field.name === input.dataset.field);
+    const current = read.arguments ? Number(read.arguments[index]) : NaN;
+    const next = Number.isNaN(current) ? (delta > 0 ? range.min : range.max)
+                                       : Math.min(range.max, Math.max(range.min, current + delta));
+    input.value = String(next);
+    this.typed(input, true);
+  }
+
+  switchTo(form) {
+    if (form === this.state.form) {
+      return;
+    }
+    this.state.form = form;
+    this.view.showTab(this.state.tab);
+    history.pushState(null, '', this.state.address());
+    document.getElementById(`tab-${form}`).focus();
+  }
+
+  tabKey(event) {
+    const keys = { ArrowRight: 1, ArrowLeft: -1, Home: -Infinity, End: Infinity };
+    if (!(event.key in keys)) {
+      return;
+    }
+    event.preventDefault();
+    const at = tabs.findIndex((tab) => tab.form === this.state.form);
+    const move = keys[event.key];
+    const next = Number.isFinite(move) ? (at + move + tabs.length) % tabs.length
+                                       : (move < 0 ? 0 : tabs.length - 1);
+    this.switchTo(tabs[next].form);
+  }
+
+  followAddress() {
+    if (location.hash !== this.state.address() && this.state.readAddress(location.hash)) {
+      this.showAll();
+    }
+  }
+
+  // Shows the results of the boxes as they read now. A refusal waits for a pause in the
+  // typing unless `now` (Enter, 查询, leaving the box, a stepper, a link).
+  query(tab, now) {
+    clearTimeout(this.timers.get(tab.form));
+    this.timers.delete(tab.form);
+    const texts = this.state.texts.get(tab.form);
+    const read = this.bridge.exchange(tab.form, texts);
+    const answer = read.arguments &&
+      this.bridge.run(['--json', ...this.state.options, tab.form, ...read.arguments]);
+    const report = answer && JSON.parse(answer.out || '{}');
+    const refusal = read.message ?? (answer.status === 0 ? null : report.error ?? answer.err);
+    if (refusal !== null) {
+      if (now) {
+        this.refuse(tab, refusal, read.field);
+      } else {
+        this.view.setPending(tab.form, true);
+        this.timers.set(tab.form, setTimeout(() => {
+          this.timers.delete(tab.form);
+          this.refuse(tab, refusal, read.field);
+        }, PAUSE_MS));
+      }
+      return;
+    }
+    this.view.setPending(tab.form, false);
+    this.view.showMessage(tab.form, '', null);
+    const betType = tab.betType ? read.arguments.slice(0, tab.betType.length).join(' + ') : '';
+    this.view.showResults(tab, report, betType);
+    this.view.showOutcomes(tab.form, this.outcomes(tab, read.arguments.slice(0, tab.betArguments)));
+  }
+
+  refuse(tab, message, field) {
+    this.view.setPending(tab.form, false);
+    this.view.showMessage(tab.form, message, field);
+    this.view.showResults(tab, null, '');
+    this.view.showOutcomes(tab.form, null);
+  }
+
+  // Every outcome of the bet part, from `betcalc outcomes`; kept per bet, since typing the
+  // hits does not change it.
+  outcomes(tab, bet) {
+    const key = [...this.state.options, tab.form, ...bet].join(' ');
+    if (!this.outcomeCache.has(key)) {
+      const answer = this.bridge.run(['--json', ...this.state.options, 'outcomes', tab.form, ...bet]);
+      let list = null;
+      try {
+        list = JSON.parse(answer.out);
+      } catch {
+        list = null;
+      }
+      let shown = null;
+      if (answer.status === 0 && list?.outcomes) {
+        shown = {
+          rows: list.outcomes.map((outcome) => ({
+            hits: outcome.hit_type ?? tab.hitsText(outcome.hits),
+            odds: oddsText(outcome, list.draws),
+            prize: outcome.prize,
+          })),
+          anyPrize: oddsText({ draws: list.winning_draws, odds: list.winning_odds }, list.draws),
+        };
+      } else if (answer.status === 1 && list?.error) {
+        shown = { message: list.error };
+      }
+      this.outcomeCache.set(key, shown);
+    }
+    return this.outcomeCache.get(key);
+  }
+}
+
+connect().then((bridge) => new Controller(bridge).start());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arith/decimal_text.h"
+#include "ticket_command.h"
 
 namespace betcalc {
 namespace {
@@ -68,6 +69,10 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args) {
         return line;
     }
     const std::string_view formName = args[next++];
+    if (formName == kTicketCommand) {
+        ReadTicketCommand(line, args.subspan(next));
+        return line;
+    }
     const auto form = std::find_if(Forms().begin(), Forms().end(),
                                    [formName](const Form& each) { return each.name == formName; });
     if (form == Forms().end()) {

@@ -2,6 +2,7 @@
 // window reads its box.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ struct CommandLine {
     const Form* form = nullptr;
     FieldValues values;
     std::string error;  // for the two error statuses
+    std::optional<Report> ticket;  // the ticket command's answer, in place of a form's query
 };
 
 // `args` excludes the program name.

@@ -1,0 +1,67 @@
+#include "ticket_command.h"
+
+#include <optional>
+
+#include "arith/decimal_format.h"
+#include "ticket/ticket_notation.h"
+
+namespace betcalc {
+namespace {
+
+Report TicketReport(const bet::TicketAnswer& answer, bool withDraw) {
+    Report report;
+    if (answer.status != bet::TicketStatus::kPriced) {
+        report.refusal = answer.message;
+        return report;
+    }
+    report.values.emplace_back("form", bet::TicketFormName(answer.form));
+    for (const auto& [name, count] : answer.counts) {
+        report.values.emplace_back(name, bet::FormatDecimal(count));
+    }
+    report.values.emplace_back("bet_type", answer.texts.betType);
+    if (withDraw) {
+        report.values.emplace_back("hit_type", answer.texts.hitType);
+    }
+    report.values.emplace_back("bets", answer.texts.betCount);
+    report.values.emplace_back("cost", answer.texts.cost);
+    if (withDraw) {
+        report.values.emplace_back("prize", answer.texts.prize);
+        report.classes.push_back({"", answer.classes});
+    }
+    return report;
+}
+
+void ArgumentError(CommandLine& line, std::string error) {
+    line.status = CommandStatus::kArgumentError;
+    line.error = std::move(error);
+}
+
+}  // namespace
+
+void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> arguments) {
+    if (arguments.empty() || arguments.size() > 2) {
+        line.error = std::string(kTicketCommand) + " takes a ticket and a draw, not " +
+                     std::to_string(arguments.size()) + " arguments";
+        return;
+    }
+    const bet::ReadTicket ticket = bet::ReadTicketNotation(arguments[0]);
+    if (!ticket.ticket) {
+        return ArgumentError(line, ticket.error);
+    }
+    std::optional<bet::Draw> draw;
+    if (arguments.size() == 2) {
+        bet::ReadDraw read = bet::ReadDrawNotation(arguments[1]);
+        if (!read.draw) {
+            return ArgumentError(line, read.error);
+        }
+        draw = std::move(read.draw);
+    }
+    const bet::TicketAnswer answer = bet::CheckTicket(*ticket.ticket, draw, line.options.rules);
+    if (answer.status == bet::TicketStatus::kBadNumber) {
+        return ArgumentError(line, answer.message);
+    }
+    line.status = CommandStatus::kQuery;
+    line.ticket = TicketReport(answer, draw.has_value());
+}
+
+}  // namespace betcalc

@@ -1,0 +1,30 @@
+// Reading a ticket and a draw as players write them: basic numbers, "+", special numbers, with a
+// zone's bankers before "|" and its drags after it, e.g. "01 02 | 03 04 05 06 07 + 01 | 02 03".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ticket/ticket.h"
+
+namespace bet {
+
+// Numbers are separated by blanks or commas (ASCII or full-width), with or without leading
+// zeros; "+" and "|" need no blanks around them. Only the notation is checked here: whether the
+// numbers make a ticket of the game is CheckTicket's part, except that a number too long to
+// hold is refused as outside its zone.
+struct ReadTicket {
+    std::optional<Ticket> ticket;
+    std::string error;  // when the text cannot be read
+};
+ReadTicket ReadTicketNotation(std::string_view text);
+
+// The draw has no bankers, so no "|".
+struct ReadDraw {
+    std::optional<Draw> draw;
+    std::string error;
+};
+ReadDraw ReadDrawNotation(std::string_view text);
+
+}  // namespace bet

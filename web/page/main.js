@@ -9,20 +9,6 @@ import { PageView } from 'betquery/view.js';
 // How long typing may rest before a refused text counts as meant.
 const PAUSE_MS = 800;
 
-// The game's equally likely draws, for odds when the outcome list gives none of its own.
-function oddsText(outcome, totalDraws) {
-  if (typeof outcome.odds === 'string') {
-    return outcome.odds;
-  }
-  if (!outcome.draws) {
-    return '—';
-  }
-  const x = totalDraws / outcome.draws;
-  const rounded = x >= 100 ? Math.round(x).toLocaleString('en-US')
-                           : x.toLocaleString('en-US', { maximumSignificantDigits: 3 });
-  return `1 in ${rounded}`;
-}
-
 class Controller {
   constructor(bridge) {
     this.bridge = bridge;
@@ -96,8 +82,8 @@ class Controller {
     const tab = this.tabOf(input);
     const index = inputFields(tab).findIndex((field) => field.name === input.dataset.field);
     this.state.texts.get(tab.form)[index] = input.value;
-    history.replaceState(null, '', this.state.address());
     this.query(tab, now);
+    history.replaceState(null, '', this.state.address());
   }
 
   // The stepper starts from the box's value, or from its range when the box cannot be read.
@@ -150,6 +136,8 @@ class Controller {
     this.timers.delete(tab.form);
     const texts = this.state.texts.get(tab.form);
     const read = this.bridge.exchange(tab.form, texts);
+    // The address keeps the boxes as betcalc reads them: full-width digits made plain.
+    read.arguments?.forEach((argument, i) => { texts[i] = argument; });
     const answer = read.arguments &&
       this.bridge.run(['--json', ...this.state.options, tab.form, ...read.arguments]);
     const report = answer && JSON.parse(answer.out || '{}');
@@ -197,10 +185,10 @@ class Controller {
         shown = {
           rows: list.outcomes.map((outcome) => ({
             hits: outcome.hit_type ?? tab.hitsText(outcome.hits),
-            odds: oddsText(outcome, list.draws),
+            odds: outcome.odds,
             prize: outcome.prize,
           })),
-          anyPrize: oddsText({ draws: list.winning_draws, odds: list.winning_odds }, list.draws),
+          anyPrize: list.winning_odds,
         };
       } else if (answer.status === 1 && list?.error) {
         shown = { message: list.error };

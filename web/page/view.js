@@ -66,10 +66,11 @@ function outcomesSection(tab) {
   return element('section', { class: 'outcomes', 'data-outcomes': '', hidden: true,
                               'aria-labelledby': `${tab.form}-outcomes-title` },
     element('h3', { id: `${tab.form}-outcomes-title` }, '这注彩票的全部可能结果'),
-    element('p', { class: 'any-prize', 'data-any-prize': '' }),
+    element('p', { class: 'any-prize' }, '中任一奖的机会：',
+      element('output', { 'data-field': 'winning_odds' })),
     element('p', { class: 'outcomes-message', 'data-outcomes-message': '' }),
     element('div', { class: 'scroll' },
-      element('table', {},
+      element('table', { 'data-field': 'outcomes' },
         element('thead', {}, element('tr', {},
           element('th', { scope: 'col' }, '中出'),
           element('th', { scope: 'col' }, '机会'),
@@ -172,12 +173,12 @@ export class PageView {
     section.hidden = !outcomes;
     const rows = section.querySelector('[data-outcome-rows]');
     rows.replaceChildren(...(outcomes?.rows ?? []).map((row) => element('tr', {},
-      element('th', { scope: 'row' }, row.hits),
-      element('td', {}, row.odds),
-      element('td', {}, row.prize))));
+      element('th', { scope: 'row', 'data-outcome': 'hit_type' }, row.hits),
+      element('td', { 'data-outcome': 'odds' }, row.odds),
+      element('td', { 'data-outcome': 'prize' }, row.prize))));
     section.querySelector('.scroll').hidden = !outcomes?.rows;
-    section.querySelector('[data-any-prize]').textContent =
-      outcomes?.anyPrize ? `中任一奖的机会：${outcomes.anyPrize}` : '';
+    section.querySelector('.any-prize').hidden = !outcomes?.rows;
+    section.querySelector('[data-field="winning_odds"]').textContent = outcomes?.anyPrize ?? '';
     section.querySelector('[data-outcomes-message]').textContent = outcomes?.message ?? '';
   }
 }

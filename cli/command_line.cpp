@@ -44,6 +44,31 @@ void ReadValues(CommandLine& line, std::span<const std::string_view> arguments) 
     line.status = CommandStatus::kQuery;
 }
 
+// The error for a name no edition has, else empty.
+std::string ReadEdition(bet::PrizeRules& rules, std::string_view name) {
+    const std::optional<bet::Edition> edition = bet::EditionNamed(name);
+    if (!edition) {
+        std::string names;
+        for (const bet::PrizeEdition& each : bet::kEditions) {
+            names += names.empty() ? "" : ", ";
+            names += each.name;
+        }
+        return "--rules: no edition \"" + std::string(name) + "\"; the editions are " + names;
+    }
+    rules.edition = *edition;
+    return {};
+}
+
+std::string ReadMultiple(bet::PrizeRules& rules, std::string_view text) {
+    const std::optional<uint32_t> multiple = bet::ParseUnsignedDecimal(text);
+    if (!multiple || !bet::kMultiple.Accepts(*multiple)) {
+        return "--multiple: \"" + std::string(text) + "\" is not a whole number from " +
+               std::to_string(bet::kMultiple.min) + " to " + std::to_string(bet::kMultiple.max);
+    }
+    rules.multiple = static_cast<int32_t>(*multiple);
+    return {};
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(std::span<const std::string_view> args) {
@@ -59,10 +84,28 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args) {
             line.options.json = true;
         } else if (option == "--classes") {
             line.options.classes = true;
+        } else if (option == "--addon") {
+            line.options.rules.addOn = true;
+        } else if (option == "--pool-high") {
+            line.options.rules.poolHigh = true;
+        } else if (option == "--rules" || option == "--multiple") {
+            if (++next == args.size()) {
+                line.error = std::string(option) + " needs a value";
+                return line;
+            }
+            line.error = option == "--rules" ? ReadEdition(line.options.rules, args[next])
+                                             : ReadMultiple(line.options.rules, args[next]);
+            if (!line.error.empty()) {
+                return line;
+            }
         } else {
             line.error = "unknown option " + std::string(option);
             return line;
         }
+    }
+    if (line.options.rules.poolHigh && !bet::EditionTable(line.options.rules.edition).hasHighPool) {
+        line.error = "--pool-high applies only to --rules 2026";
+        return line;
     }
     if (next == args.size()) {
         line.error = "no form given";

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "arith/prize_rules.h"
 #include "forms.h"
 
 namespace betcalc {
@@ -14,6 +15,7 @@ namespace betcalc {
 struct Options {
     bool json = false;
     bool classes = false;
+    bet::PrizeRules rules;
 };
 
 enum class CommandStatus {

@@ -20,9 +20,9 @@ namespace {
 
 using namespace bet;
 
-Report CompoundReport(const FieldValues& values) {
+Report CompoundReport(const FieldValues& values, const PrizeRules& rules) {
     const CompoundResult result =
-        QueryCompoundBet(values[kCompoundBasicCount], values[kCompoundSpecialCount]);
+        QueryCompoundBet(values[kCompoundBasicCount], values[kCompoundSpecialCount], rules);
     Report report;
     if (result.outcome != CompoundOutcome::kComputed) {
         report.refusal = result.message;
@@ -53,38 +53,44 @@ Report BankerReport(const BankerBetResult& result) {
     return report;
 }
 
-Report FrontReport(const FieldValues& values) {
-    return BankerReport(QueryFrontBankerBet({
-        .bankerCount = values[kFrontBankerCount],
-        .dragCount = values[kFrontDragCount],
-        .specialCount = values[kFrontSpecialCount],
-        .bankerHits = values[kFrontBankerHits],
-        .dragHits = values[kFrontDragHits],
-        .specialHits = values[kFrontSpecialHits],
-    }));
+Report FrontReport(const FieldValues& values, const PrizeRules& rules) {
+    return BankerReport(QueryFrontBankerBet(
+        {
+            .bankerCount = values[kFrontBankerCount],
+            .dragCount = values[kFrontDragCount],
+            .specialCount = values[kFrontSpecialCount],
+            .bankerHits = values[kFrontBankerHits],
+            .dragHits = values[kFrontDragHits],
+            .specialHits = values[kFrontSpecialHits],
+        },
+        rules));
 }
 
-Report RearReport(const FieldValues& values) {
-    return BankerReport(QueryRearBankerBet({
-        .basicCount = values[kRearBasicCount],
-        .dragCount = values[kRearDragCount],
-        .basicHits = values[kRearBasicHits],
-        .bankerHits = values[kRearBankerHits],
-        .dragHits = values[kRearDragHits],
-    }));
+Report RearReport(const FieldValues& values, const PrizeRules& rules) {
+    return BankerReport(QueryRearBankerBet(
+        {
+            .basicCount = values[kRearBasicCount],
+            .dragCount = values[kRearDragCount],
+            .basicHits = values[kRearBasicHits],
+            .bankerHits = values[kRearBankerHits],
+            .dragHits = values[kRearDragHits],
+        },
+        rules));
 }
 
-Report MixedReport(const FieldValues& values) {
-    return BankerReport(QueryMixedBankerBet({
-        .frontBankerCount = values[kMixedFrontBankerCount],
-        .frontDragCount = values[kMixedFrontDragCount],
-        .rearBankerCount = values[kMixedRearBankerCount],
-        .rearDragCount = values[kMixedRearDragCount],
-        .frontBankerHits = values[kMixedFrontBankerHits],
-        .frontDragHits = values[kMixedFrontDragHits],
-        .rearBankerHits = values[kMixedRearBankerHits],
-        .rearDragHits = values[kMixedRearDragHits],
-    }));
+Report MixedReport(const FieldValues& values, const PrizeRules& rules) {
+    return BankerReport(QueryMixedBankerBet(
+        {
+            .frontBankerCount = values[kMixedFrontBankerCount],
+            .frontDragCount = values[kMixedFrontDragCount],
+            .rearBankerCount = values[kMixedRearBankerCount],
+            .rearDragCount = values[kMixedRearDragCount],
+            .frontBankerHits = values[kMixedFrontBankerHits],
+            .frontDragHits = values[kMixedFrontDragHits],
+            .rearBankerHits = values[kMixedRearBankerHits],
+            .rearDragHits = values[kMixedRearDragHits],
+        },
+        rules));
 }
 
 constexpr std::array kCompoundArguments{

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arith/input_field.h"
+#include "arith/prize_rules.h"
 #include "report.h"
 
 namespace betcalc {
@@ -39,7 +40,7 @@ struct Form {
     std::span<const Argument> arguments;  // in the order of the command line
     std::span<const bet::InputField* const> exchangeOrder;
     std::span<const HiddenBox> hiddenBoxes;
-    Report (*query)(const FieldValues& values);
+    Report (*query)(const FieldValues& values, const bet::PrizeRules& rules);
 };
 
 std::span<const Form> Forms();

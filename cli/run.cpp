@@ -35,7 +35,8 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
         case CommandStatus::kQuery:
             break;
     }
-    const Report report = line.ticket ? *line.ticket : line.form->query(line.values);
+    const Report report =
+        line.ticket ? *line.ticket : line.form->query(line.values, line.options.rules);
     if (!report.refusal.empty()) {
         return Fail(line.options, report.refusal, kExitRefused, out, err);
     }

@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "arith/prize_editions.h"
 #include "forms.h"
 
 namespace betcalc {
@@ -17,11 +18,20 @@ std::string ReadingOrder(const Form& form) {
     return order;
 }
 
+std::string EditionList() {
+    std::string list;
+    for (const bet::PrizeEdition& edition : bet::kEditions) {
+        list += "                     " + std::string(edition.name) + "  from draw " +
+                std::string(edition.firstDraw) + "\n";
+    }
+    return list;
+}
+
 }  // namespace
 
 std::string UsageText() {
     std::ostringstream text;
-    text << "usage: betcalc [--json] [--classes] FORM ARGUMENTS...\n"
+    text << "usage: betcalc [--json] [--classes] [RULES] FORM ARGUMENTS...\n"
             "       betcalc --help\n"
             "\n"
             "Works out a Super Lotto combined bet as the calculator windows do: the single bets,\n"
@@ -58,6 +68,16 @@ std::string UsageText() {
            "JSON\n"
            "             a \"classes\" object keyed by class (compound: by cell, then by class)\n"
            "  --help     print this text\n"
+           "\n"
+           "Rules (they price the cost and the prizes; the default is the windows' 2007 table):\n"
+           "  --rules EDITION  the prize table of an edition of the game's rules:\n"
+        << EditionList()
+        << "  --pool-high      2026 only: the prize pool held 800 million yuan or more before\n"
+           "                   the draw, which raises the fixed prizes\n"
+           "  --addon          the add-on bet (追加): 3 yuan per single bet instead of 2, and a\n"
+           "                   share on top of some levels; a floating prize then reads 1.6a etc.\n"
+           "  --multiple K     the bet bought K times (1-99): cost, letter counts and fixed\n"
+           "                   totals times K; the cap of 10000 still counts single bets\n"
            "\n"
            "Output keys: compound: bets, cost, then the cells 5+2 ... 0+2; the other forms:\n"
            "bet_type, hit_type, bets, cost, prize.\n"

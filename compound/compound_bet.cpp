@@ -1,12 +1,15 @@
 #include "compound/compound_bet.h"
 
+#include <string>
+
 #include "arith/combination.h"
 #include "arith/decimal_format.h"
 #include "arith/prize_summary.h"
 
 namespace bet {
 
-CompoundResult QueryCompoundBet(uint32_t basicCount, uint32_t specialCount) {
+CompoundResult QueryCompoundBet(uint32_t basicCount, uint32_t specialCount,
+                                const PrizeRules& rules) {
     CompoundResult result;
     if (!kCompoundBasicCount.Accepts(basicCount) || !kCompoundSpecialCount.Accepts(specialCount)) {
         return result;
@@ -29,13 +32,13 @@ CompoundResult QueryCompoundBet(uint32_t basicCount, uint32_t specialCount) {
     texts.basicCount = FormatDecimal(chosenBasic);
     texts.specialCount = FormatDecimal(chosenSpecial);
     texts.betCount = FormatDecimal(bets);
-    texts.cost = FormatDecimal(bets * kYuanPerBet);
+    texts.cost = std::to_string(CostYuan(bets, rules));
     for (size_t cell = 0; cell < kPrizeTable.size(); ++cell) {
         const Zone basic{kBasicNumbersPerBet, 0, chosenBasic, 0, kPrizeTable[cell].basicHits};
         const Zone special{kSpecialNumbersPerBet, 0, chosenSpecial, 0,
                            kPrizeTable[cell].specialHits};
         result.cellClasses[cell] = CountClasses(basic, special);
-        texts.prizes[cell] = PrizeText(SummarizePrize(result.cellClasses[cell]));
+        texts.prizes[cell] = PrizeText(SummarizePrize(result.cellClasses[cell], rules));
     }
     return result;
 }

@@ -9,6 +9,7 @@
 
 #include "arith/input_field.h"
 #include "arith/match_classes.h"
+#include "arith/prize_rules.h"
 #include "arith/rules.h"
 
 namespace bet {
@@ -47,7 +48,9 @@ struct CompoundResult {
     std::array<ClassCounts, kPrizeTable.size()> cellClasses{};
 };
 
-// Safe for any counts: those out of range take the reset path.
-CompoundResult QueryCompoundBet(uint32_t basicCount, uint32_t specialCount);
+// Safe for any counts: those out of range take the reset path. The rules price the cost and
+// the prizes; the cap counts single bets whatever the multiple.
+CompoundResult QueryCompoundBet(uint32_t basicCount, uint32_t specialCount,
+                                const PrizeRules& rules = {});
 
 }  // namespace bet

@@ -27,7 +27,7 @@ std::string_view FailedCheck(const FrontBankerInput& in) {
 
 }  // namespace
 
-BankerBetResult QueryFrontBankerBet(const FrontBankerInput& input) {
+BankerBetResult QueryFrontBankerBet(const FrontBankerInput& input, const PrizeRules& rules) {
     if (!InRange(input)) {
         return {};
     }
@@ -46,7 +46,7 @@ BankerBetResult QueryFrontBankerBet(const FrontBankerInput& input) {
 
     constexpr std::string_view kTypeFormat = "%d胆+%d托+%d特";
     return EvaluateBankerBet(basic, special, FormatDecimals(kTypeFormat, {D, T, M}),
-                             FormatDecimals(kTypeFormat, {Dh, Th, Mh}));
+                             FormatDecimals(kTypeFormat, {Dh, Th, Mh}), rules);
 }
 
 }  // namespace bet

@@ -35,7 +35,8 @@ struct FrontBankerInput {
     uint32_t specialHits;
 };
 
-// Safe for any values: one outside its field's range gives kOutOfRange.
-BankerBetResult QueryFrontBankerBet(const FrontBankerInput& input);
+// Safe for any values: one outside its field's range gives kOutOfRange. The rules price the
+// cost and the prize.
+BankerBetResult QueryFrontBankerBet(const FrontBankerInput& input, const PrizeRules& rules = {});
 
 }  // namespace bet

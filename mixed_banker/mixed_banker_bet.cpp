@@ -38,7 +38,7 @@ std::string_view FailedCheck(const MixedBankerInput& in) {
 
 }  // namespace
 
-BankerBetResult QueryMixedBankerBet(const MixedBankerInput& input) {
+BankerBetResult QueryMixedBankerBet(const MixedBankerInput& input, const PrizeRules& rules) {
     if (!InRange(input)) {
         return {};
     }
@@ -59,7 +59,7 @@ BankerBetResult QueryMixedBankerBet(const MixedBankerInput& input) {
 
     constexpr std::string_view kTypeFormat = "%d前胆+%d前托+%d后胆+%d后托";
     return EvaluateBankerBet(front, rear, FormatDecimals(kTypeFormat, {FB, FD, RB, RD}),
-                             FormatDecimals(kTypeFormat, {FBh, FDh, RBh, RDh}));
+                             FormatDecimals(kTypeFormat, {FBh, FDh, RBh, RDh}), rules);
 }
 
 }  // namespace bet

@@ -43,7 +43,8 @@ struct MixedBankerInput {
     uint32_t rearDragHits;
 };
 
-// Safe for any values: one outside its field's range gives kOutOfRange.
-BankerBetResult QueryMixedBankerBet(const MixedBankerInput& input);
+// Safe for any values: one outside its field's range gives kOutOfRange. The rules price the
+// cost and the prize.
+BankerBetResult QueryMixedBankerBet(const MixedBankerInput& input, const PrizeRules& rules = {});
 
 }  // namespace bet

@@ -17,7 +17,7 @@ bool InRange(const RearBankerInput& in) {
 
 }  // namespace
 
-BankerBetResult QueryRearBankerBet(const RearBankerInput& input) {
+BankerBetResult QueryRearBankerBet(const RearBankerInput& input, const PrizeRules& rules) {
     if (!InRange(input)) {
         return {};
     }
@@ -34,7 +34,7 @@ BankerBetResult QueryRearBankerBet(const RearBankerInput& input) {
     const Zone special{kSpecialNumbersPerBet, kSpecialBankers, T, d, t};
 
     return EvaluateBankerBet(basic, special, FormatDecimals("%d基+1胆+%d托", {N, T}),
-                             FormatDecimals("%d特+%d胆+%d托", {F, d, t}));
+                             FormatDecimals("%d特+%d胆+%d托", {F, d, t}), rules);
 }
 
 }  // namespace bet

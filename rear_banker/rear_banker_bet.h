@@ -31,7 +31,8 @@ struct RearBankerInput {
     uint32_t dragHits;
 };
 
-// Safe for any values: one outside its field's range gives kOutOfRange.
-BankerBetResult QueryRearBankerBet(const RearBankerInput& input);
+// Safe for any values: one outside its field's range gives kOutOfRange. The rules price the
+// cost and the prize.
+BankerBetResult QueryRearBankerBet(const RearBankerInput& input, const PrizeRules& rules = {});
 
 }  // namespace bet

@@ -32,6 +32,7 @@ std::string EditionList() {
 std::string UsageText() {
     std::ostringstream text;
     text << "usage: betcalc [--json] [--classes] [RULES] FORM ARGUMENTS...\n"
+            "       betcalc [--json] [--classes] [RULES] ticket TICKET [DRAW]\n"
             "       betcalc --help\n"
             "\n"
             "Works out a Super Lotto combined bet as the calculator windows do: the single bets,\n"
@@ -60,6 +61,21 @@ std::string UsageText() {
            "the run. Unlike the compound window, which puts counts outside their ranges back to\n"
            "5 and 2, betcalc refuses them like any other argument.\n"
            "\n"
+           "Checking a real ticket:\n"
+           "  ticket TICKET [DRAW]\n"
+           "      TICKET  the numbers as players write them: basic numbers, \"+\", special\n"
+           "              numbers; a zone's bankers come before \"|\" and its drags after it, e.g.\n"
+           "              \"01 02 | 03 04 05 06 07 + 01 | 02 03\" or \"03 08 15 22 27 31 + 04 09\"\n"
+           "      DRAW    the draw's 5 + 2 numbers, e.g. \"03 15 22 28 33 + 05 12\"\n"
+           "      Numbers are separated by blanks or commas, with or without leading zeros. The\n"
+           "      ticket's bankers decide its form: none compound, basic ones front, one special\n"
+           "      rear, both mixed. It is priced by that form's rules, also beyond the ranges\n"
+           "      above (e.g. 4 bankers and 2 drags), with the cap of 10000 single bets.\n"
+           "      Keys: form, the form's counts (its arguments, then F B for compound), bet_type,\n"
+           "      hit_type, bets, cost, prize (compound: the cell of the draw's outcome F+B, 0\n"
+           "      when it wins nothing; bet_type N+M, hit_type F+B). Without DRAW: form, the\n"
+           "      bet's counts, bet_type, bets, cost. --classes gives the classes of the draw.\n"
+           "\n"
            "Options:\n"
            "  --json     print one JSON object instead of key<TAB>value lines; errors then go to\n"
            "             stdout as {\"error\": \"...\"}\n"
@@ -83,7 +99,10 @@ std::string UsageText() {
            "bet_type, hit_type, bets, cost, prize.\n"
            "\n"
            "Exit status: 0 computed; 1 refused by a check of the form or as too many bets (the\n"
-           "window's message on stderr); 2 usage error or an argument the window would refuse.\n";
+           "window's message on stderr); 2 usage error or an argument the window would refuse.\n"
+           "For ticket: 1 a ticket or draw against the game's rules (a number twice, too many\n"
+           "bankers, too few numbers, a draw not of 5 + 2 numbers) or too many bets; 2 a text\n"
+           "that is no ticket or a number outside its zone.\n";
     return text.str();
 }
 

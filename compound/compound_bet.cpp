@@ -10,10 +10,15 @@ namespace bet {
 
 CompoundResult QueryCompoundBet(uint32_t basicCount, uint32_t specialCount,
                                 const PrizeRules& rules) {
-    CompoundResult result;
     if (!kCompoundBasicCount.Accepts(basicCount) || !kCompoundSpecialCount.Accepts(specialCount)) {
-        return result;
+        return {};
     }
+    return PriceCompoundBet(basicCount, specialCount, rules);
+}
+
+CompoundResult PriceCompoundBet(uint32_t basicCount, uint32_t specialCount,
+                                const PrizeRules& rules) {
+    CompoundResult result;
     result.basicCount = basicCount;
     result.specialCount = specialCount;
 

@@ -53,4 +53,9 @@ struct CompoundResult {
 CompoundResult QueryCompoundBet(uint32_t basicCount, uint32_t specialCount,
                                 const PrizeRules& rules = {});
 
+// The steps after the range test, for the counts of any real bet (at most 35 and 12): the bet
+// type, the cap and the thirteen cells, priced by the rules.
+CompoundResult PriceCompoundBet(uint32_t basicCount, uint32_t specialCount,
+                                const PrizeRules& rules = {});
+
 }  // namespace bet

@@ -34,7 +34,10 @@ BankerBetResult QueryFrontBankerBet(const FrontBankerInput& input, const PrizeRu
     if (const std::string_view message = FailedCheck(input); !message.empty()) {
         return CheckFailed(message);
     }
+    return PriceFrontBankerBet(input, rules);
+}
 
+BankerBetResult PriceFrontBankerBet(const FrontBankerInput& input, const PrizeRules& rules) {
     const auto D = static_cast<int32_t>(input.bankerCount);
     const auto T = static_cast<int32_t>(input.dragCount);
     const auto M = static_cast<int32_t>(input.specialCount);

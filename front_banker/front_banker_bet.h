@@ -39,4 +39,8 @@ struct FrontBankerInput {
 // cost and the prize.
 BankerBetResult QueryFrontBankerBet(const FrontBankerInput& input, const PrizeRules& rules = {});
 
+// The steps after the window's checks, for any counts of a real bet: the bet and hit types,
+// the cap and the prize. Tickets wider than the window's ranges are priced by the same rules.
+BankerBetResult PriceFrontBankerBet(const FrontBankerInput& input, const PrizeRules& rules = {});
+
 }  // namespace bet

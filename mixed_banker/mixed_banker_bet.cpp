@@ -45,7 +45,10 @@ BankerBetResult QueryMixedBankerBet(const MixedBankerInput& input, const PrizeRu
     if (const std::string_view message = FailedCheck(input); !message.empty()) {
         return CheckFailed(message);
     }
+    return PriceMixedBankerBet(input, rules);
+}
 
+BankerBetResult PriceMixedBankerBet(const MixedBankerInput& input, const PrizeRules& rules) {
     const auto FB = static_cast<int32_t>(input.frontBankerCount);
     const auto FD = static_cast<int32_t>(input.frontDragCount);
     const auto RB = static_cast<int32_t>(input.rearBankerCount);

@@ -47,4 +47,8 @@ struct MixedBankerInput {
 // cost and the prize.
 BankerBetResult QueryMixedBankerBet(const MixedBankerInput& input, const PrizeRules& rules = {});
 
+// The steps after the window's checks, for any counts of a real bet: the bet and hit types,
+// the cap and the prize. Tickets wider than the window's ranges are priced by the same rules.
+BankerBetResult PriceMixedBankerBet(const MixedBankerInput& input, const PrizeRules& rules = {});
+
 }  // namespace bet

@@ -24,7 +24,10 @@ BankerBetResult QueryRearBankerBet(const RearBankerInput& input, const PrizeRule
     if (input.bankerHits + input.dragHits > static_cast<uint32_t>(kSpecialNumbersPerBet)) {
         return CheckFailed(kRearOutcomeMessage);
     }
+    return PriceRearBankerBet(input, rules);
+}
 
+BankerBetResult PriceRearBankerBet(const RearBankerInput& input, const PrizeRules& rules) {
     const auto N = static_cast<int32_t>(input.basicCount);
     const auto T = static_cast<int32_t>(input.dragCount);
     const auto F = static_cast<int32_t>(input.basicHits);

@@ -35,4 +35,8 @@ struct RearBankerInput {
 // cost and the prize.
 BankerBetResult QueryRearBankerBet(const RearBankerInput& input, const PrizeRules& rules = {});
 
+// The steps after the window's check, for any counts of a real bet: the bet and hit types, the
+// cap and the prize. Tickets wider than the window's ranges are priced by the same rules.
+BankerBetResult PriceRearBankerBet(const RearBankerInput& input, const PrizeRules& rules = {});
+
 }  // namespace bet

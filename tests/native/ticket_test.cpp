@@ -129,12 +129,13 @@ int32_t Size(const Numbers& numbers) {
 }
 
 // What the form's calculator shows for the answer's counts, when they lie in its ranges.
-std::optional<bet::BankerBetTexts> CalculatorTexts(const TicketAnswer& answer) {
+std::optional<bet::BankerBetTexts> CalculatorTexts(const TicketAnswer& answer,
+                                                   const bet::PrizeRules& rules = {}) {
     const auto u = [&](const char* name) { return static_cast<uint32_t>(Count(answer, name)); };
     std::optional<bet::BankerBetResult> result;
     switch (answer.form) {
         case TicketForm::kCompound: {
-            const bet::CompoundResult compound = bet::QueryCompoundBet(u("N"), u("M"));
+            const bet::CompoundResult compound = bet::QueryCompoundBet(u("N"), u("M"), rules);
             if (compound.outcome != bet::CompoundOutcome::kComputed) {
                 return std::nullopt;
             }
@@ -151,14 +152,15 @@ std::optional<bet::BankerBetTexts> CalculatorTexts(const TicketAnswer& answer) {
             return texts;
         }
         case TicketForm::kFront:
-            result = bet::QueryFrontBankerBet({u("D"), u("T"), u("M"), u("Dh"), u("Th"), u("Mh")});
+            result = bet::QueryFrontBankerBet({u("D"), u("T"), u("M"), u("Dh"), u("Th"), u("Mh")},
+                                              rules);
             break;
         case TicketForm::kRear:
-            result = bet::QueryRearBankerBet({u("N"), u("T"), u("F"), u("d"), u("t")});
+            result = bet::QueryRearBankerBet({u("N"), u("T"), u("F"), u("d"), u("t")}, rules);
             break;
         case TicketForm::kMixed:
             result = bet::QueryMixedBankerBet(
-                {u("FB"), u("FD"), 1, u("RD"), u("FBh"), u("FDh"), u("RBh"), u("RDh")});
+                {u("FB"), u("FD"), 1, u("RD"), u("FBh"), u("FDh"), u("RBh"), u("RDh")}, rules);
             break;
     }
     if (result->outcome != bet::QueryOutcome::kComputed) {
@@ -306,6 +308,39 @@ TEST(Ticket, RandomTicketsOfEveryFormMatchTheirSingleBets) {
             EXPECT_GT(outOfRange, 10);
         }
     }
+}
+
+// The rules reach the pricing: under every edition, with the add-on and a multiple, an in-range
+// ticket reads as its calculator does under the same rules.
+TEST(Ticket, PricedUnderTheGivenRules) {
+    std::mt19937 random(7);
+    bet::PrizeRules rules;
+    rules.addOn = true;
+    rules.multiple = 3;
+    int compared = 0;
+    for (const bet::Edition edition :
+         {bet::Edition::k2007, bet::Edition::k2009, bet::Edition::k2014, bet::Edition::k2019,
+          bet::Edition::k2026}) {
+        rules.edition = edition;
+        for (int round = 0; round < 200; ++round) {
+            const int basicBankers = Between(0, 2, random);
+            const int specialBankers = Between(0, 1, random);
+            const Ticket ticket{RandomZone(35, 5, basicBankers, 10, random),
+                                RandomZone(12, 2, specialBankers, 5, random)};
+            const Draw draw{RandomDrawZone(ticket.basic, 35, 5, random),
+                            RandomDrawZone(ticket.special, 12, 2, random)};
+            const TicketAnswer answer = bet::CheckTicket(ticket, draw, rules);
+            const std::optional<bet::BankerBetTexts> shown = CalculatorTexts(answer, rules);
+            if (answer.status != TicketStatus::kPriced || !shown) {
+                continue;
+            }
+            ++compared;
+            EXPECT_EQ(answer.texts.cost, std::to_string(std::stoll(answer.texts.betCount) * 9));
+            EXPECT_EQ(answer.texts.cost, shown->cost);
+            EXPECT_EQ(answer.texts.prize, shown->prize);
+        }
+    }
+    EXPECT_GT(compared, 500);
 }
 
 Ticket T(Numbers basicBankers, Numbers basicDrags, Numbers specialBankers, Numbers specialDrags) {

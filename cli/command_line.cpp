@@ -9,9 +9,10 @@ namespace betcalc {
 namespace {
 
 // The box's text for the field: its argument, or the fixed text of a box the user cannot reach.
-std::string_view BoxText(const Form& form, const bet::InputField& field,
-                         std::span<const std::string_view> arguments) {
-    for (size_t i = 0; i < form.arguments.size(); ++i) {
+// Empty for a box that the command leaves out (the hits, for outcomes).
+std::optional<std::string_view> BoxText(const Form& form, const bet::InputField& field,
+                                        std::span<const std::string_view> arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
         if (form.arguments[i].field == &field) {
             return arguments[i];
         }
@@ -19,13 +20,20 @@ std::string_view BoxText(const Form& form, const bet::InputField& field,
     const auto hidden =
         std::find_if(form.hiddenBoxes.begin(), form.hiddenBoxes.end(),
                      [&field](const HiddenBox& box) { return box.field == &field; });
+    if (hidden == form.hiddenBoxes.end()) {
+        return std::nullopt;
+    }
     return hidden->text;
 }
 
 // Reads the boxes in the window's exchange order, which stops at the first refused box.
 void ReadValues(CommandLine& line, std::span<const std::string_view> arguments) {
     for (const bet::InputField* field : line.form->exchangeOrder) {
-        const std::string_view text = BoxText(*line.form, *field, arguments);
+        const std::optional<std::string_view> box = BoxText(*line.form, *field, arguments);
+        if (!box) {
+            continue;
+        }
+        const std::string_view text = *box;
         const std::string name = std::string("argument ") + field->name;
         const std::optional<uint32_t> value = bet::ParseUnsignedDecimal(text);
         if (!value) {
@@ -111,8 +119,20 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args) {
         line.error = "no form given";
         return line;
     }
-    const std::string_view formName = args[next++];
-    if (formName == kTicketCommand) {
+    std::string_view formName = args[next++];
+    if (formName == kOutcomesCommand) {
+        line.outcomes = true;
+        if (line.options.classes) {
+            line.error = "--classes does not apply to outcomes";
+            return line;
+        }
+        if (next == args.size()) {
+            line.error = "outcomes: no form given";
+            return line;
+        }
+        formName = args[next++];
+    }
+    if (formName == kTicketCommand && !line.outcomes) {
         ReadTicketCommand(line, args.subspan(next));
         return line;
     }
@@ -124,9 +144,12 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args) {
     }
     line.form = &*form;
     const std::span<const std::string_view> arguments = args.subspan(next);
-    if (arguments.size() != form->arguments.size()) {
-        line.error = std::string(formName) + " takes " + std::to_string(form->arguments.size()) +
-                     " arguments, not " + std::to_string(arguments.size());
+    // The outcomes of a bet take its bet part alone, the leading arguments.
+    const size_t expected = line.outcomes ? form->betArguments : form->arguments.size();
+    if (arguments.size() != expected) {
+        line.error = std::string(line.outcomes ? "outcomes " : "") + std::string(formName) +
+                     " takes " + std::to_string(expected) + " arguments, not " +
+                     std::to_string(arguments.size());
         return line;
     }
     ReadValues(line, arguments);

@@ -12,6 +12,9 @@
 
 namespace betcalc {
 
+// The command word before a form that asks for every outcome of its bet.
+inline constexpr std::string_view kOutcomesCommand = "outcomes";
+
 struct Options {
     bool json = false;
     bool classes = false;
@@ -31,6 +34,7 @@ struct CommandLine {
     const Form* form = nullptr;
     FieldValues values;
     std::string error;  // for the two error statuses
+    bool outcomes = false;  // every outcome of the form's bet, in place of one query
     std::optional<Report> ticket;  // the ticket command's answer, in place of a form's query
 };
 

@@ -4,9 +4,13 @@
 #include <array>
 
 #include "compound/compound_bet.h"
+#include "compound/compound_outcomes.h"
 #include "front_banker/front_banker_bet.h"
+#include "front_banker/front_banker_outcomes.h"
 #include "mixed_banker/mixed_banker_bet.h"
+#include "mixed_banker/mixed_banker_outcomes.h"
 #include "rear_banker/rear_banker_bet.h"
+#include "rear_banker/rear_banker_outcomes.h"
 
 namespace betcalc {
 
@@ -93,6 +97,24 @@ Report MixedReport(const FieldValues& values, const PrizeRules& rules) {
         rules));
 }
 
+OutcomeTable CompoundTable(const FieldValues& values, const PrizeRules& rules) {
+    return CompoundOutcomes(values[kCompoundBasicCount], values[kCompoundSpecialCount], rules);
+}
+
+OutcomeTable FrontTable(const FieldValues& values, const PrizeRules& rules) {
+    return FrontBankerOutcomes(values[kFrontBankerCount], values[kFrontDragCount],
+                               values[kFrontSpecialCount], rules);
+}
+
+OutcomeTable RearTable(const FieldValues& values, const PrizeRules& rules) {
+    return RearBankerOutcomes(values[kRearBasicCount], values[kRearDragCount], rules);
+}
+
+OutcomeTable MixedTable(const FieldValues& values, const PrizeRules& rules) {
+    return MixedBankerOutcomes(values[kMixedFrontBankerCount], values[kMixedFrontDragCount],
+                               values[kMixedRearBankerCount], values[kMixedRearDragCount], rules);
+}
+
 constexpr std::array kCompoundArguments{
     Argument{&kCompoundBasicCount, "basic numbers chosen"},
     Argument{&kCompoundSpecialCount, "special numbers chosen"},
@@ -128,10 +150,12 @@ constexpr std::array kMixedArguments{
 constexpr std::array kMixedHiddenBoxes{HiddenBox{&kMixedRearBankerCount, "1"}};
 
 constexpr std::array kForms{
-    Form{"compound", kCompoundArguments, kCompoundExchangeOrder, {}, CompoundReport},
-    Form{"front", kFrontArguments, kFrontExchangeOrder, {}, FrontReport},
-    Form{"rear", kRearArguments, kRearExchangeOrder, {}, RearReport},
-    Form{"mixed", kMixedArguments, kMixedExchangeOrder, kMixedHiddenBoxes, MixedReport},
+    Form{"compound", kCompoundArguments, kCompoundExchangeOrder, {}, CompoundReport, 2,
+         CompoundTable},
+    Form{"front", kFrontArguments, kFrontExchangeOrder, {}, FrontReport, 3, FrontTable},
+    Form{"rear", kRearArguments, kRearExchangeOrder, {}, RearReport, 2, RearTable},
+    Form{"mixed", kMixedArguments, kMixedExchangeOrder, kMixedHiddenBoxes, MixedReport, 3,
+         MixedTable},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The four forms betcalc knows: their arguments, the window's order of reading them, and the
-// query that turns the values into a report.
+// The four forms betcalc knows: their arguments, the window's order of reading them, the
+// query that turns the values into a report, and the table of every outcome of a bet.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "arith/bet_outcomes.h"
 #include "arith/input_field.h"
 #include "arith/prize_rules.h"
 #include "report.h"
@@ -41,6 +42,9 @@ struct Form {
     std::span<const bet::InputField* const> exchangeOrder;
     std::span<const HiddenBox> hiddenBoxes;
     Report (*query)(const FieldValues& values, const bet::PrizeRules& rules);
+    // The leading arguments that give the bet alone, without the hits of a draw.
+    size_t betArguments;
+    bet::OutcomeTable (*outcomes)(const FieldValues& values, const bet::PrizeRules& rules);
 };
 
 std::span<const Form> Forms();

@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "json_output.h"
+#include "outcomes_output.h"
 #include "text_output.h"
 #include "usage.h"
 
@@ -34,6 +35,14 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             return Fail(line.options, "betcalc: " + line.error, kExitUsage, out, err);
         case CommandStatus::kQuery:
             break;
+    }
+    if (line.outcomes) {
+        const bet::OutcomeTable table = line.form->outcomes(line.values, line.options.rules);
+        if (table.status != bet::OutcomeStatus::kComputed) {
+            return Fail(line.options, std::string(table.message), kExitRefused, out, err);
+        }
+        line.options.json ? WriteOutcomesJson(out, table) : WriteOutcomesText(out, table);
+        return kExitComputed;
     }
     const Report report =
         line.ticket ? *line.ticket : line.form->query(line.values, line.options.rules);

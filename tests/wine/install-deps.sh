@@ -8,7 +8,7 @@ packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     wine wine64 xvfb xauth x11-utils imagemagick locales
     fonts-wine fonts-arphic-gbsn00lp fonts-wqy-zenhei
-    python3 python3-pil
+    python3 python3-pil nlohmann-json3-dev
 )
 
 missing=()

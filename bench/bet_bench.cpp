@@ -1,22 +1,34 @@
 // The most expensive query of each form next to one Combination(35, 5), the largest count any
-// calculator asks for; each query should cost at most 1.2 times as much.
+// calculator asks for; each query should cost at most 1.2 times as much. Also every outcome of
+// each form's dearest bet, which should cost at most 10 times as much.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arith/combination.h"
 #include "compound/compound_bet.h"
+#include "compound/compound_outcomes.h"
 #include "front_banker/front_banker_bet.h"
+#include "front_banker/front_banker_outcomes.h"
 #include "mixed_banker/mixed_banker_bet.h"
+#include "mixed_banker/mixed_banker_outcomes.h"
 #include "rear_banker/rear_banker_bet.h"
+#include "rear_banker/rear_banker_outcomes.h"
 
 namespace {
 
 constexpr double kTargetRatio = 1.2;
+constexpr double kOutcomesTargetRatio = 10;
+constexpr std::string_view kOutcomesPrefix = "outcomes ";
 constexpr const char* kBaseline = "Combination(35,5)";
+
+double TargetRatio(const std::string& name) {
+    return name.starts_with(kOutcomesPrefix) ? kOutcomesTargetRatio : kTargetRatio;
+}
 
 // Medians of a few repetitions, since a shared machine makes single runs swing.
 void Measured(benchmark::internal::Benchmark* benchmark) {
@@ -60,6 +72,37 @@ void BM_Mixed(benchmark::State& state) {
 }
 BENCHMARK(BM_Mixed)->Name("mixed 1 31 12 0 0 0 0")->Apply(Measured);
 
+// Every outcome of the dearest bet that each form tabulates, found by timing all its bets:
+// those whose zones the draws' counts are largest for. A bet over the cap costs no more than its
+// query above.
+void BM_CompoundOutcomes(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bet::CompoundOutcomes(5, 7));
+    }
+}
+BENCHMARK(BM_CompoundOutcomes)->Name("outcomes compound 5 7")->Apply(Measured);
+
+void BM_FrontOutcomes(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bet::FrontBankerOutcomes(2, 33, 2));
+    }
+}
+BENCHMARK(BM_FrontOutcomes)->Name("outcomes front 2 33 2")->Apply(Measured);
+
+void BM_RearOutcomes(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bet::RearBankerOutcomes(5, 10));
+    }
+}
+BENCHMARK(BM_RearOutcomes)->Name("outcomes rear 5 10")->Apply(Measured);
+
+void BM_MixedOutcomes(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bet::MixedBankerOutcomes(2, 31, 1, 2));
+    }
+}
+BENCHMARK(BM_MixedOutcomes)->Name("outcomes mixed 2 31 2")->Apply(Measured);
+
 // Keeps the console output and remembers each benchmark's median time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
@@ -80,15 +123,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
             return true;
         }
         bool met = true;
-        std::printf("\ncost relative to %s (target at most %.1f):\n", kBaseline, kTargetRatio);
+        std::printf("\ncost relative to %s (target at most %.1f, outcomes %.0f):\n", kBaseline,
+                    kTargetRatio, kOutcomesTargetRatio);
         for (const auto& [name, time] : times_) {
             if (name == kBaseline) {
                 continue;
             }
             const double ratio = time / baseline->second;
-            met = met && ratio <= kTargetRatio;
-            std::printf("  %-24s %.3f%s\n", name.c_str(), ratio,
-                        ratio <= kTargetRatio ? "" : "  over target");
+            const bool within = ratio <= TargetRatio(name);
+            met = met && within;
+            std::printf("  %-24s %.3f%s\n", name.c_str(), ratio, within ? "" : "  over target");
         }
         return met;
     }

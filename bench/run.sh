@@ -74,10 +74,13 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     echo "## The computation (native, bet_bench)"
     echo
     echo "Each form's most expensive query (its largest bet, whose single-bet count the query"
-    echo "works out before the cap refuses it) against one Combination(35, 5)."
+    echo "works out before the cap refuses it) against one Combination(35, 5), target at most"
+    echo "1.2; and every outcome of each form's dearest bet that betcalc outcomes tabulates (found"
+    echo "by timing all its bets), target at most 10."
     echo
     echo '```'
-    grep -E '_median|^cost relative|^  [a-z]+ [0-9]' "$work/native.txt" || cat "$work/native.txt"
+    grep -E '_median|^cost relative|^  [a-z]+ ([a-z]+ )?[0-9]' "$work/native.txt" ||
+        cat "$work/native.txt"
     echo '```'
     echo
     echo "## The programs under Wine, against a minimal dialog program"

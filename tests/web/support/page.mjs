@@ -1,0 +1,87 @@
+// Opens the built page in headless Chromium and watches it: every console error, page error
+// and request that leaves the file is kept, so that each test can insist there was none.
+import { mkdirSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
+
+export const pagePath = resolve(process.env.BETQUERY_PAGE ?? join(repo, 'build/web/betquery.html'));
+export const pageUrl = pathToFileURL(pagePath).href;
+export const outputDir = resolve(process.env.BET_WEB_OUTPUT ?? join(dirname(pagePath), 'test-output'));
+export const screenshotDir = join(repo, 'docs/screenshots');
+mkdirSync(outputDir, { recursive: true });
+
+export async function launch() {
+  const args = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+                           headless: true, args });
+}
+
+// A page of its own with its watchers; `problems` lists what no test may see.
+export async function openPage(browser, hash = '', viewport = { width: 390, height: 844 }) {
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('request', (request) => {
+    const url = request.url();
+    if (url.split('#')[0] !== pageUrl && !url.startsWith('data:')) {
+      problems.push(`request: ${url}`);
+    }
+  });
+  await page.goto(pageUrl + hash);
+  await ready(page);
+  return { page, problems, close: () => context.close() };
+}
+
+// The page has read the address and shown the calculator it names.
+export async function ready(page) {
+  await page.waitForSelector('[data-form]:not([hidden]) .answer', { timeout: 10000 });
+}
+
+export function panel(page, form) {
+  return page.locator(`[data-form="${form}"]`);
+}
+
+// Every result field of a calculator, by its data-field name, and the message.
+export async function readPanel(page, form) {
+  return page.locator(`[data-form="${form}"]`).evaluate((root) => {
+    const fields = {};
+    for (const node of root.querySelectorAll('.answer [data-field]')) {
+      fields[node.dataset.field] = node.textContent;
+    }
+    const outcomes = root.querySelector('[data-outcomes]');
+    fields.outcomes = outcomes.hidden ? null : {
+      rows: [...outcomes.querySelectorAll('[data-field="outcomes"] tbody tr')].map((row) => ({
+        hit_type: row.querySelector('[data-outcome="hit_type"]').textContent,
+        odds: row.querySelector('[data-outcome="odds"]').textContent,
+        prize: row.querySelector('[data-outcome="prize"]').textContent,
+      })),
+      winning_odds: outcomes.querySelector('[data-field="winning_odds"]').textContent,
+      message: outcomes.querySelector('[data-outcomes-message]').textContent,
+    };
+    fields.hash = location.hash;
+    return fields;
+  });
+}
+
+// Types the texts into the calculator's boxes as a person does: select the box, type over it.
+export async function typeInto(page, form, texts) {
+  for (const [field, text] of Object.entries(texts)) {
+    const box = page.locator(`[data-form="${form}"] input[data-field="${field}"]`);
+    await box.click();
+    await box.press('Control+A');
+    if (text === '') {
+      await box.press('Backspace');
+    } else {
+      await box.pressSequentially(text);
+    }
+  }
+}

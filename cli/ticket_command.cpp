@@ -8,11 +8,17 @@
 namespace betcalc {
 namespace {
 
-Report TicketReport(const bet::TicketAnswer& answer, bool withDraw) {
+Report TicketReport(const bet::TicketAnswer& answer, const bet::Ticket& ticket,
+                    const std::optional<bet::Draw>& draw) {
+    const bool withDraw = draw.has_value();
     Report report;
     if (answer.status != bet::TicketStatus::kPriced) {
         report.refusal = answer.message;
         return report;
+    }
+    report.values.emplace_back("ticket", bet::TicketNotation(ticket));
+    if (withDraw) {
+        report.values.emplace_back("draw", bet::DrawNotation(*draw));
     }
     report.values.emplace_back("form", bet::TicketFormName(answer.form));
     for (const auto& [name, count] : answer.counts) {
@@ -61,7 +67,7 @@ void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> argu
         return ArgumentError(line, answer.message);
     }
     line.status = CommandStatus::kQuery;
-    line.ticket = TicketReport(answer, draw.has_value());
+    line.ticket = TicketReport(answer, *ticket.ticket, draw);
 }
 
 }  // namespace betcalc

@@ -1,5 +1,6 @@
 #include "ticket/ticket_notation.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -155,6 +156,29 @@ ReadZones ReadBothZones(std::string_view text, bool inDraw) {
     return read;
 }
 
+std::string Numbers(std::vector<int32_t> numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    std::string text;
+    for (const int32_t number : numbers) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        if (number < 10) {
+            text += '0';
+        }
+        text += std::to_string(number);
+    }
+    return text;
+}
+
+std::string ZoneNotation(const TicketZone& zone) {
+    if (zone.bankers.empty()) {
+        return Numbers(zone.drags);
+    }
+    const std::string drags = Numbers(zone.drags);
+    return Numbers(zone.bankers) + " |" + (drags.empty() ? "" : " " + drags);
+}
+
 }  // namespace
 
 ReadTicket ReadTicketNotation(std::string_view text) {
@@ -170,6 +194,14 @@ ReadDraw ReadDrawNotation(std::string_view text) {
             Draw{std::move(read.ticket->basic.drags), std::move(read.ticket->special.drags)};
     }
     return draw;
+}
+
+std::string TicketNotation(const Ticket& ticket) {
+    return ZoneNotation(ticket.basic) + " + " + ZoneNotation(ticket.special);
+}
+
+std::string DrawNotation(const Draw& draw) {
+    return Numbers(draw.basic) + " + " + Numbers(draw.special);
 }
 
 }  // namespace bet

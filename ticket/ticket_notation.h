@@ -27,4 +27,9 @@ struct ReadDraw {
 };
 ReadDraw ReadDrawNotation(std::string_view text);
 
+// The notation back from the numbers, each zone's bankers and drags in ascending order with two
+// digits: "01 02 | 03 04 05 06 07 + 01 | 02 03", or "03 15 22 28 33 + 05 12" for a draw.
+std::string TicketNotation(const Ticket& ticket);
+std::string DrawNotation(const Draw& draw);
+
 }  // namespace bet

@@ -41,6 +41,7 @@ TEST(BetcalcTicket, PrintsTheFormTheCountsAndTheQuerysTexts) {
     EXPECT_EQ(mixed.exitStatus, 0);
     EXPECT_EQ(mixed.err, "");
     EXPECT_EQ(mixed.out,
+              "ticket\t01 02 | 03 04 05 06 07 + 01 | 02 03\ndraw\t03 15 22 28 33 + 05 12\n"
               "form\tmixed\nFB\t2\nFD\t5\nRD\t2\nFBh\t0\nFDh\t1\nRBh\t0\nRDh\t0\n"
               "bet_type\t2前胆+5前托+1后胆+2后托\nhit_type\t0前胆+1前托+0后胆+0后托\nbets\t20\n"
               "cost\t40\nprize\t0\n");
@@ -48,7 +49,8 @@ TEST(BetcalcTicket, PrintsTheFormTheCountsAndTheQuerysTexts) {
     const ProgramRun compound = Betcalc({"--json", "ticket", "03 08 15 22 27 31 + 04 09", kDraw});
     EXPECT_EQ(compound.exitStatus, 0);
     EXPECT_EQ(compound.out,
-              "{\"form\": \"compound\", \"N\": \"6\", \"M\": \"2\", \"F\": \"3\", \"B\": \"0\", "
+              "{\"ticket\": \"03 08 15 22 27 31 + 04 09\", \"draw\": \"03 15 22 28 33 + 05 12\", "
+              "\"form\": \"compound\", \"N\": \"6\", \"M\": \"2\", \"F\": \"3\", \"B\": \"0\", "
               "\"bet_type\": \"6+2\", \"hit_type\": \"3+0\", \"bets\": \"6\", \"cost\": \"12\", "
               "\"prize\": \"15\"}\n");
 }
@@ -104,11 +106,14 @@ TEST(BetcalcTicket, InRangeTicketsAnswerAsTheirFormsCommand) {
         const ProgramRun query = Betcalc(expected.query);
         EXPECT_EQ(ticket.exitStatus, 0);
         EXPECT_EQ(query.exitStatus, 0);
-        EXPECT_EQ(ticket.out.rfind("form\t" + expected.query[0] + "\n", 0), 0u) << ticket.out;
         // The counts are the form command's arguments, in its order.
         const std::vector<std::pair<std::string, std::string>> lines = Lines(ticket.out);
         std::vector<std::string> shownCounts;
-        for (size_t i = 1; i < lines.size() && lines[i].first != "bet_type"; ++i) {
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[0].first, "ticket");
+        EXPECT_EQ(lines[1], (std::pair<std::string, std::string>{"draw", expected.draw}));
+        EXPECT_EQ(lines[2], (std::pair<std::string, std::string>{"form", expected.query[0]}));
+        for (size_t i = 3; i < lines.size() && lines[i].first != "bet_type"; ++i) {
             shownCounts.push_back(lines[i].second);
         }
         const std::vector<std::string> counts(expected.query.begin() + 1, expected.query.end());
@@ -130,10 +135,13 @@ TEST(BetcalcTicket, OutsideTheCalculatorsRangesTheTicketIsPricedNotRefused) {
 TEST(BetcalcTicket, WithoutADrawTheBetAlone) {
     const ProgramRun run = Betcalc({"ticket", "01 02 03 04 05 06 07 + 01 | 02 03"});
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.out, "form\trear\nN\t7\nT\t2\nbet_type\t7基+1胆+2托\nbets\t42\ncost\t84\n");
+    EXPECT_EQ(run.out,
+              "ticket\t01 02 03 04 05 06 07 + 01 | 02 03\nform\trear\nN\t7\nT\t2\n"
+              "bet_type\t7基+1胆+2托\nbets\t42\ncost\t84\n");
     const ProgramRun json = Betcalc({"--json", "ticket", "1 2 3 4 5 6 + 1 2"});
     EXPECT_EQ(json.out,
-              "{\"form\": \"compound\", \"N\": \"6\", \"M\": \"2\", \"bet_type\": \"6+2\", "
+              "{\"ticket\": \"01 02 03 04 05 06 + 01 02\", \"form\": \"compound\", \"N\": \"6\", "
+              "\"M\": \"2\", \"bet_type\": \"6+2\", "
               "\"bets\": \"6\", \"cost\": \"12\"}\n");
 }
 

@@ -104,4 +104,28 @@ TEST(TicketNotation, ReadsDraws) {
     }
 }
 
+// Written back in ascending order with two digits, and read back to the same numbers.
+TEST(TicketNotation, WritesTheNumbersBack) {
+    const struct {
+        std::string text;
+        std::string notation;
+    } kCases[] = {
+        {"7 1 2|03 4 5 6 8+5|2 12", "01 02 07 | 03 04 05 06 08 + 05 | 02 12"},
+        {"35,3,8 , 15 22 + 9 4", "03 08 15 22 35 + 04 09"},
+        {"1 2 3 4 | + 5 |", "01 02 03 04 | + 05 |"},
+    };
+    for (const auto& expected : kCases) {
+        SCOPED_TRACE(expected.text);
+        const bet::ReadTicket read = bet::ReadTicketNotation(expected.text);
+        ASSERT_TRUE(read.ticket);
+        EXPECT_EQ(bet::TicketNotation(*read.ticket), expected.notation);
+        const bet::ReadTicket again = bet::ReadTicketNotation(expected.notation);
+        ASSERT_TRUE(again.ticket);
+        EXPECT_EQ(bet::TicketNotation(*again.ticket), expected.notation);
+    }
+    const bet::ReadDraw draw = bet::ReadDrawNotation("33 3 28 15 22 + 12 5");
+    ASSERT_TRUE(draw.draw);
+    EXPECT_EQ(bet::DrawNotation(*draw.draw), "03 15 22 28 33 + 05 12");
+}
+
 }  // namespace

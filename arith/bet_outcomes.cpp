@@ -53,6 +53,17 @@ std::vector<ZoneOutcome> ZoneOutcomes(const Zone& ticket, int32_t zoneNumbers, i
     return outcomes;
 }
 
+bool Wins(const PrizeSummary& prize) {
+    return prize.a != 0 || prize.b != 0 || prize.c != 0 || prize.fixedYuan != 0;
+}
+
+// A player ranks prizes by a, then b, then c, then yuan, more before fewer.
+bool BetterPrize(const PrizeSummary& first, const PrizeSummary& second) {
+    return std::tie(first.a, first.b, first.c, first.fixedYuan) >
+           std::tie(second.a, second.b, second.c, second.fixedYuan);
+}
+
+// The best prize first; equal prizes by hits, more before fewer.
 bool Before(const BetOutcome& first, const BetOutcome& second) {
     if (BetterPrize(first.prize, second.prize)) {
         return true;
@@ -115,15 +126,6 @@ OutcomeTable TabulateOutcomes(const Zone& basic, const Zone& special, HitNotatio
     }
     std::sort(table.outcomes.begin(), table.outcomes.end(), Before);
     return table;
-}
-
-bool Wins(const PrizeSummary& prize) {
-    return prize.a != 0 || prize.b != 0 || prize.c != 0 || prize.fixedYuan != 0;
-}
-
-bool BetterPrize(const PrizeSummary& first, const PrizeSummary& second) {
-    return std::tie(first.a, first.b, first.c, first.fixedYuan) >
-           std::tie(second.a, second.b, second.c, second.fixedYuan);
 }
 
 }  // namespace bet

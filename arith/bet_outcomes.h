@@ -13,9 +13,6 @@
 
 namespace bet {
 
-// C(35, 5) basic draws times C(12, 2) special draws.
-inline constexpr int64_t kAllDraws = 324632 * 66;
-
 // A ticket whose special zone names all 12 numbers and the banker besides has no draws to count.
 inline constexpr std::string_view kSpecialZoneMessage =
     "填写的后区号码过多，后区只有12个号码，胆码和托码总个数不应超过12";
@@ -55,7 +52,7 @@ struct OutcomeTable {
     int32_t bets = 0;
     int64_t costYuan = 0;
     std::vector<BetOutcome> outcomes;  // best prize first, then by hits, more before fewer
-    int64_t draws = 0;                 // all of them: kAllDraws
+    int64_t draws = 0;                 // all of them: C(35, 5) basic times C(12, 2) special draws
     int64_t winningDraws = 0;          // those whose prize is not 0
 };
 
@@ -66,12 +63,5 @@ OutcomeTable OutcomesRefused(OutcomeStatus status, std::string_view message);
 // read. The basic zone must fit its 35 numbers (every form checks that first).
 OutcomeTable TabulateOutcomes(const Zone& basic, const Zone& special, HitNotation notation,
                               const PrizeRules& rules = {});
-
-// Whether the prize is worth anything at all.
-bool Wins(const PrizeSummary& prize);
-
-// True when `first` is the better prize for a player: more a first, then more b, more c, more
-// yuan.
-bool BetterPrize(const PrizeSummary& first, const PrizeSummary& second);
 
 }  // namespace bet

@@ -13,10 +13,14 @@
 #include "arith/rules.h"
 #include "binomial.h"
 #include "compound/compound_bet.h"
+#include "compound/compound_outcomes.h"
 #include "front_banker/front_banker_bet.h"
+#include "front_banker/front_banker_outcomes.h"
 #include "mixed_banker/mixed_banker_bet.h"
+#include "mixed_banker/mixed_banker_outcomes.h"
 #include "outcome_tickets.h"
 #include "rear_banker/rear_banker_bet.h"
+#include "rear_banker/rear_banker_outcomes.h"
 
 namespace {
 
@@ -234,6 +238,28 @@ TEST(OutcomesDomain, RearBanker) {
 
 TEST(OutcomesDomain, MixedBanker) {
     ExpectWholeDomain(FormKind::kMixed);
+}
+
+// Just outside each range of the windows: nothing worked out, no message of the program's own.
+TEST(OutcomesDomain, ValuesOutsideTheWindowsRangesAreNotTabulated) {
+    const OutcomeTable tables[] = {
+        bet::CompoundOutcomes(4, 2),          bet::CompoundOutcomes(36, 2),
+        bet::CompoundOutcomes(5, 1),          bet::CompoundOutcomes(5, 13),
+        bet::FrontBankerOutcomes(0, 5, 2),    bet::FrontBankerOutcomes(5, 5, 2),
+        bet::FrontBankerOutcomes(1, 4, 2),    bet::FrontBankerOutcomes(1, 35, 2),
+        bet::FrontBankerOutcomes(1, 5, 1),    bet::FrontBankerOutcomes(1, 5, 13),
+        bet::RearBankerOutcomes(4, 2),        bet::RearBankerOutcomes(33, 2),
+        bet::RearBankerOutcomes(5, 1),        bet::RearBankerOutcomes(5, 13),
+        bet::MixedBankerOutcomes(0, 5, 1, 2), bet::MixedBankerOutcomes(5, 5, 1, 2),
+        bet::MixedBankerOutcomes(1, 4, 1, 2), bet::MixedBankerOutcomes(1, 32, 1, 2),
+        bet::MixedBankerOutcomes(1, 5, 0, 2), bet::MixedBankerOutcomes(1, 5, 2, 2),
+        bet::MixedBankerOutcomes(1, 5, 1, 1), bet::MixedBankerOutcomes(1, 5, 1, 13),
+    };
+    for (const OutcomeTable& table : tables) {
+        EXPECT_EQ(table.status, OutcomeStatus::kOutOfRange);
+        EXPECT_TRUE(table.message.empty());
+        EXPECT_TRUE(table.outcomes.empty());
+    }
 }
 
 // The rules reach every outcome's prize as they reach the query's.

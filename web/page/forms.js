@@ -2,6 +2,8 @@
 // order with the windows' captions and starting values, and their result fields. A further
 // tab is one more entry in `tabs`, with its own `render` if it is not a calculator.
 
+import { ticketTab } from 'betquery/ticket.js';
+
 const bankerResults = [
   { key: 'bet_type', label: '您选择的投注类型为' },
   { key: 'hit_type', label: '您选择的中奖号码类型为' },
@@ -95,6 +97,7 @@ export const tabs = [
     results: bankerResults,
     hitsText: (hits) => `${hits[0]}前胆+${hits[1]}前托+${hits[2]}后胆+${hits[3]}后托`,
   },
+  ticketTab,
 ];
 
 // The boxes of a calculator tab, in betcalc's argument order.

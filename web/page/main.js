@@ -19,6 +19,8 @@ class Controller {
     this.view = new PageView(tabs, ranges);
     this.timers = new Map();
     this.outcomeCache = new Map();
+    // Tabs that are not calculators run themselves; the page tells them when to show again.
+    this.ownTabs = tabs.filter((tab) => tab.connect).map((tab) => tab.connect(tab, this));
   }
 
   start() {
@@ -33,6 +35,7 @@ class Controller {
       this.view.setTexts(tab, this.state.texts.get(tab.form));
       this.query(tab, true);
     }
+    this.ownTabs.forEach((own) => own.show());
     this.view.showTab(this.state.tab);
   }
 

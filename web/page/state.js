@@ -1,8 +1,10 @@
-// What the page shows: the calculator, the box texts of every calculator, and betcalc options
-// that hold for all of them (such as prize rules). The address carries the calculator and its
-// texts as #FORM/ARG/ARG/..., in betcalc's argument order, so that a link opens the same query.
+// What the page shows: the calculator, the box texts of every calculator, and the prize rules
+// that hold for all of them. The address carries the calculator and its texts as
+// #FORM/ARG/ARG/..., in betcalc's argument order, so that a link opens the same query; rules
+// other than the windows' lead it, as in #2019/compound/7/3.
 
 import { tabs, inputFields } from 'betquery/forms.js';
+import { Rules } from 'betquery/rules.js';
 
 function decode(part) {
   try {
@@ -15,22 +17,33 @@ function decode(part) {
 export class PageState {
   constructor() {
     this.form = tabs[0].form;
-    this.options = [];
+    this.rules = Rules.windows();
     this.texts = new Map(tabs.map((tab) => [
       tab.form, inputFields(tab).map((field) => String(field.initial))]));
+  }
+
+  // betcalc's options for the rules.
+  get options() {
+    return this.rules.options();
   }
 
   get tab() {
     return tabs.find((tab) => tab.form === this.form);
   }
 
-  // Takes the calculator and texts from an address; false when it names no calculator.
+  // Takes the rules, calculator and texts from an address; false when it names no calculator.
+  // An address without rules means the windows' rules.
   readAddress(hash) {
     const parts = hash.replace(/^#/, '').split('/').map(decode);
+    const rules = Rules.fromLink(parts[0]);
+    if (rules) {
+      parts.shift();
+    }
     const tab = tabs.find((each) => each.form === parts[0]);
     if (!tab) {
       return false;
     }
+    this.rules = rules ?? Rules.windows();
     this.form = tab.form;
     const texts = this.texts.get(tab.form);
     if (texts) {
@@ -40,7 +53,8 @@ export class PageState {
   }
 
   address() {
-    const parts = [this.form, ...(this.texts.get(this.form) ?? [])];
+    const parts = [this.rules.link(), this.form, ...(this.texts.get(this.form) ?? [])]
+      .filter((part, i) => i > 0 || part !== '');
     return '#' + parts.map((part) => encodeURIComponent(part)).join('/');
   }
 }

@@ -3,7 +3,7 @@
 
 import { inputFields } from 'betquery/forms.js';
 
-function element(tag, attributes = {}, ...children) {
+export function element(tag, attributes = {}, ...children) {
   const node = document.createElement(tag);
   for (const [name, value] of Object.entries(attributes)) {
     if (value === true) {
@@ -38,7 +38,7 @@ function box(tab, field, range) {
                           'aria-label': `${field.label} 加一` }, '+')));
 }
 
-function resultRow(result) {
+export function resultRow(result) {
   return element('div', { class: 'result' },
     element('dt', {}, result.label),
     element('dd', {}, element('output', { 'data-field': result.key }),
@@ -51,7 +51,7 @@ function betTypeRow(tab) {
     element('dd', {}, element('output', { 'data-bet-type': '' })));
 }
 
-function cellTable(cells) {
+export function cellTable(cells) {
   const rows = cells.keys.map((key) => element('tr', {},
     element('th', { scope: 'row' }, key),
     element('td', {}, element('output', { 'data-field': key }))));
@@ -62,7 +62,7 @@ function cellTable(cells) {
     element('tbody', {}, ...rows));
 }
 
-function outcomesSection(tab) {
+export function outcomesSection(tab) {
   return element('section', { class: 'outcomes', 'data-outcomes': '', hidden: true,
                               'aria-labelledby': `${tab.form}-outcomes-title` },
     element('h3', { id: `${tab.form}-outcomes-title` }, '这注彩票的全部可能结果'),
@@ -94,8 +94,8 @@ function calculator(tab, ranges) {
     form,
     element('div', { class: 'answer' },
       element('p', { class: 'message', 'data-field': 'message', 'aria-live': 'polite' }),
-      results,
-      tab.cells ? cellTable(tab.cells) : ''),
+      results),
+    tab.cells ? element('div', { class: 'answer prizes' }, cellTable(tab.cells)) : '',
     outcomesSection(tab));
 }
 

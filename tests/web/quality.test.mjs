@@ -1,0 +1,96 @@
+// Quality gates of every calculator: no error and no request leaving the file, no sideways
+// scroll at 360 px, touch targets of 44 px, labelled boxes, live results, no serious or
+// critical accessibility finding; and the README's screenshots after a query.
+import assert from 'node:assert/strict';
+import { copyFileSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { launch, openPage, outputDir, screenshotDir } from './support/page.mjs';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// Links whose results have the longest texts of each form.
+const links = [
+  '#compound/9/12', '#compound/18/12', '#front/4/20/12/3/2/2', '#rear/20/8/5/1/2',
+  '#mixed/2/10/12/2/3/1/1', '#rear/5/12/5/1/1', '#compound/4/2',
+];
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+for (const link of links) {
+  test(`${link} at 360 px: no sideways scroll, 44 px targets, labels, live regions`, async () => {
+    const { page, problems, close } = await openPage(browser, link, { width: 360, height: 740 });
+    try {
+      const layout = await page.evaluate(() => {
+        const visible = (node) => node.getClientRects().length > 0;
+        const targets = [...document.querySelectorAll('button, input')].filter(visible)
+          .map((node) => ({ name: node.dataset.field ?? node.textContent,
+                            ...node.getBoundingClientRect().toJSON() }));
+        const inputs = [...document.querySelectorAll('input')].filter(visible);
+        return {
+          scrollWidth: document.documentElement.scrollWidth,
+          clientWidth: document.documentElement.clientWidth,
+          targets,
+          unlabelled: inputs.filter((input) => input.labels.length !== 1).map((input) => input.id),
+          live: [...document.querySelectorAll('[data-form]:not([hidden]) [aria-live]')]
+            .map((node) => node.matches('.results') ? 'results' : node.dataset.field),
+        };
+      });
+      assert.ok(layout.scrollWidth <= layout.clientWidth,
+                `scroll width ${layout.scrollWidth} > ${layout.clientWidth}`);
+      for (const target of layout.targets) {
+        assert.ok(target.height >= 44 && target.width >= 44, `${target.name}: ${target.width}x${target.height}`);
+        assert.ok(target.right <= 360, `${target.name} reaches ${target.right}`);
+      }
+      assert.deepEqual(layout.unlabelled, []);
+      assert.deepEqual(layout.live.sort(), ['message', 'results']);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+}
+
+test('no serious or critical accessibility finding on any calculator, at phone and desktop size', async () => {
+  for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
+    for (const link of ['#compound/7/3', '#front/1/5/2/1/4/2', '#rear/5/2/5/1/1',
+                        '#mixed/1/5/2/1/4/1/1', '#compound/4/2']) {
+      const { page, problems, close } = await openPage(browser, link, viewport);
+      try {
+        await page.evaluate(axeSource);
+        const results = await page.evaluate(() => globalThis.axe.run(document));
+        const findings = results.violations
+          .filter((violation) => ['serious', 'critical'].includes(violation.impact))
+          .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
+        assert.ok(results.passes.some((rule) => rule.id === 'color-contrast'), 'contrast was checked');
+        assert.deepEqual(findings, [], `${link} at ${viewport.width} px`);
+        assert.deepEqual(problems, []);
+      } finally {
+        await close();
+      }
+    }
+  }
+});
+
+test('screenshots after a query, phone and desktop', async () => {
+  for (const [name, viewport, link] of [
+    ['web-phone.png', { width: 390, height: 844 }, '#front/1/5/2/1/4/2'],
+    ['web-desktop.png', { width: 1280, height: 800 }, '#compound/7/3'],
+  ]) {
+    const { page, problems, close } = await openPage(browser, link, viewport);
+    try {
+      await page.locator('[data-form]:not([hidden]) button.query').click();
+      assert.notEqual(await page.locator('[data-form]:not([hidden]) .answer [data-field="bets"]').textContent(), '');
+      const file = join(outputDir, name);
+      await page.screenshot({ path: file });
+      copyFileSync(file, join(screenshotDir, name));
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  }
+});

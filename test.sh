@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Runs every test of the suite from a fresh checkout: installs what is missing; builds the native
 # tree (core, betcalc, art check), the same under AddressSanitizer and UBSan, the fuzzers and the
-# Windows tree (the programs and their window tests); then runs the native suites directly and
-# the Windows suite under Wine inside Xvfb.
+# Windows tree (the programs and their window tests) and the web page; then runs the native
+# suites directly, the web page's tests in headless Chromium and the Windows suite under Wine
+# inside Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 tests/wine/install-deps.sh
+tests/web/install-deps.sh
 
 jobs=$(nproc)
 cmake --preset native >/dev/null
@@ -17,11 +19,15 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$jobs"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
 
 status=0
 ctest --preset native -j "$jobs" || status=1
 ctest --preset sanitize -j "$jobs" || status=1
 ctest --preset fuzz -j "$jobs" || status=1
+# The web page in headless Chromium, against the native betcalc.
+tests/web/run.sh build/web/betquery.html build/native/cli/betcalc || status=1
 # Now and then a Wine process dies at start before the test program runs (no output at all);
 # such a test is run again, and a test that really fails fails every time.
 tests/wine/session.sh ctest --preset windows --repeat until-pass:3 || status=1

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs the web page's tests in headless Chromium: installs the locked npm packages (no browser
+# download: the tests drive Debian's chromium), then node's own test runner over every file.
+#
+#   tests/web/run.sh [PAGE [BETCALC]]   (build/web/betquery.html and build/native/cli/betcalc)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+export BETQUERY_PAGE=$(realpath "${1:-$root/build/web/betquery.html}")
+export BETCALC=$(realpath "${2:-$root/build/native/cli/betcalc}")
+export BET_WEB_OUTPUT=${BET_WEB_OUTPUT:-$(dirname "$BETQUERY_PAGE")/test-output}
+
+cd "$root/tests/web"
+npm ci --no-audit --no-fund --loglevel=error
+# The spec reporter ends with the counts of passed and failed tests.
+exec node --test --test-reporter=spec behaviour.test.mjs quality.test.mjs results.test.mjs

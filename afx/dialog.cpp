@@ -26,8 +26,16 @@ CDialog::~CDialog() {
     if (m_hWnd != nullptr && ::IsWindow(m_hWnd)) {
         // Unbind first: the derived parts of this object are already gone.
         ::SetWindowLongPtrW(m_hWnd, DWLP_USER, 0);
+        Unbind(m_hWnd);
         ::DestroyWindow(std::exchange(m_hWnd, nullptr));
     }
+}
+
+void CDialog::DestroyOwnWindow() {
+    if (m_hWnd != nullptr && ::IsWindow(m_hWnd)) {
+        ::DestroyWindow(m_hWnd);
+    }
+    m_hWnd = nullptr;
 }
 
 HWND CDialog::OwnerWindow() const {
@@ -44,12 +52,14 @@ HWND CDialog::OwnerWindow() const {
 }
 
 INT_PTR CDialog::DoModal() {
+    DestroyOwnWindow();
     const LPCWSTR name = MAKEINTRESOURCEW(m_templateId);
     return ::DialogBoxParamW(AfxFindResourceHandle(name, RT_DIALOG), name, OwnerWindow(),
                              &DialogProc, reinterpret_cast<LPARAM>(this));
 }
 
 BOOL CDialog::Create(CWnd* parent) {
+    DestroyOwnWindow();
     if (parent != nullptr) {
         m_pParentWnd = parent;
     }
@@ -96,21 +106,19 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND wnd, UINT message, WPARAM wParam, LPAR
         auto* self = reinterpret_cast<CDialog*>(lParam);
         ::SetWindowLongPtrW(wnd, DWLP_USER, lParam);
         self->m_hWnd = wnd;
+        self->Bind(wnd);
         return self->OnInitDialog();
     }
     auto* self = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(wnd, DWLP_USER));
     if (self == nullptr) {
         return FALSE;
     }
-    if (message == BoundObjectMessage()) {
-        ::SetWindowLongPtrW(wnd, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(self));
-        return TRUE;
-    }
     const bool outerRequest = std::exchange(self->m_defaultRequested, false);
     const LRESULT result = self->Dispatch(message, wParam, lParam);
     const bool wantsDefault = std::exchange(self->m_defaultRequested, outerRequest);
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrW(wnd, DWLP_USER, 0);
+        Unbind(wnd);
         self->m_hWnd = nullptr;
     }
     if (wantsDefault) {

@@ -12,7 +12,9 @@ class CDialog : public CWnd {
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override;
 
-    // Runs the dialog until EndDialog; its result, or -1 when the window could not be made.
+    // Both first destroy the window that this object stands for now, if any, so that it never
+    // stands for two. Runs the dialog until EndDialog; its result, or -1 when the window could
+    // not be made.
     virtual INT_PTR DoModal();
     // A modeless dialog, e.g. for tests; DestroyWindow ends it.
     BOOL Create(CWnd* parent = nullptr);
@@ -41,6 +43,7 @@ class CDialog : public CWnd {
   private:
     static INT_PTR CALLBACK DialogProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
     HWND OwnerWindow() const;
+    void DestroyOwnWindow();
 
     bool m_defaultRequested = false;
 

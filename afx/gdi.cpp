@@ -50,13 +50,15 @@ int CGdiObject::GetObject(int size, void* buffer) const {
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight,
                        BYTE italic, BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision,
                        BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily, LPCTSTR faceName) {
-    return Attach(::CreateFontW(height, width, escapement, orientation, weight, italic, underline,
-                                strikeOut, charSet, outPrecision, clipPrecision, quality,
-                                pitchAndFamily, faceName));
+    return Recreate([&] {
+        return ::CreateFontW(height, width, escapement, orientation, weight, italic, underline,
+                             strikeOut, charSet, outPrecision, clipPrecision, quality,
+                             pitchAndFamily, faceName);
+    });
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* logFont) {
-    return Attach(::CreateFontIndirectW(logFont));
+    return Recreate([&] { return ::CreateFontIndirectW(logFont); });
 }
 
 BOOL CBitmap::LoadBitmap(UINT resourceId) {
@@ -64,11 +66,13 @@ BOOL CBitmap::LoadBitmap(UINT resourceId) {
 }
 
 BOOL CBitmap::LoadBitmap(LPCTSTR resourceName) {
-    return Attach(::LoadBitmapW(AfxFindResourceHandle(resourceName, RT_BITMAP), resourceName));
+    return Recreate([&] {
+        return ::LoadBitmapW(AfxFindResourceHandle(resourceName, RT_BITMAP), resourceName);
+    });
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
-    return Attach(::CreateCompatibleBitmap(dc->GetSafeHdc(), width, height));
+    return Recreate([&] { return ::CreateCompatibleBitmap(dc->GetSafeHdc(), width, height); });
 }
 
 int CBitmap::GetBitmap(BITMAP* info) const {
@@ -76,15 +80,15 @@ int CBitmap::GetBitmap(BITMAP* info) const {
 }
 
 BOOL CBrush::CreatePatternBrush(CBitmap* bitmap) {
-    return Attach(::CreatePatternBrush(static_cast<HBITMAP>(*bitmap)));
+    return Recreate([&] { return ::CreatePatternBrush(static_cast<HBITMAP>(*bitmap)); });
 }
 
 BOOL CBrush::CreateSolidBrush(COLORREF color) {
-    return Attach(::CreateSolidBrush(color));
+    return Recreate([&] { return ::CreateSolidBrush(color); });
 }
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom) {
-    return Attach(::CreateRectRgn(left, top, right, bottom));
+    return Recreate([&] { return ::CreateRectRgn(left, top, right, bottom); });
 }
 
 int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {
@@ -93,5 +97,5 @@ int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {
 }
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color) {
-    return Attach(::CreatePen(style, width, color));
+    return Recreate([&] { return ::CreatePen(style, width, color); });
 }

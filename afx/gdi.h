@@ -1,5 +1,7 @@
-// Owning wrappers of GDI objects: CFont, CBrush, CBitmap, CRgn. Each frees its handle when it
-// is destroyed, is move-only, and counts itself in afx::GdiCounters while it owns a handle.
+// Owning wrappers of GDI objects: CFont, CBrush, CBitmap, CRgn, CPen. Each frees its handle when
+// it is destroyed, is move-only, and counts itself in afx::GdiCounters while it owns a handle.
+// Every Create... and Load... on a wrapper that already owns an object frees that object first,
+// as CDC::CreateCompatibleDC does, so that no handle is ever lost.
 #pragma once
 
 #include "afx/gdi_counters.h"
@@ -14,7 +16,8 @@ class CGdiObject {
     CGdiObject& operator=(const CGdiObject&) = delete;
 
     HGDIOBJ GetSafeHandle() const { return m_hObject; }
-    // Takes ownership of `handle`; fails when this wrapper already owns one.
+    // Takes ownership of `handle`; fails when this wrapper already owns one (the caller still
+    // holds `handle` then).
     BOOL Attach(HGDIOBJ handle);
     // Gives up ownership, e.g. of a region handed to a window with SetWindowRgn.
     HGDIOBJ Detach();
@@ -28,6 +31,14 @@ class CGdiObject {
     CGdiObject(CGdiObject&& other) noexcept;
     CGdiObject& operator=(CGdiObject&& other) noexcept;
     ~CGdiObject();
+
+    // What every Create... and Load... does: frees the object owned now, then owns what `make`
+    // returns. FALSE when `make` failed; the wrapper is empty then.
+    template <class Make>
+    BOOL Recreate(Make&& make) {
+        DeleteObject();
+        return Attach(make());
+    }
 
   private:
     afx::GdiKind m_kind;

@@ -105,16 +105,168 @@ TEST_F(GdiTest, MovingHandsTheObjectOnWithoutCopyingOrFreeing) {
     static_assert(!std::is_copy_constructible_v<CBitmap> && !std::is_copy_assignable_v<CFont>);
 }
 
-TEST_F(GdiTest, AWrapperOwnsOneHandleAtATime) {
+// Live GDI objects of this process as the platform counts them, whoever made them. Wine has no
+// GetGuiResources; its handle table takes a bare slot index (high word zero) for whatever object
+// is in that slot, so there the slots are counted one by one.
+long PlatformGdiObjects() {
+    if (const DWORD counted = ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS)) {
+        return static_cast<long>(counted);
+    }
+    long live = 0;
+    for (ULONG_PTR slot = 1; slot <= 0xFFFF; ++slot) {
+        live += ::GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0 ? 1 : 0;
+    }
+    return live;
+}
+
+HGDIOBJ HandleOf(const CGdiObject& owner) {
+    return owner.GetSafeHandle();
+}
+HGDIOBJ HandleOf(const CDC& owner) {
+    return owner.GetSafeHdc();
+}
+
+// A second Create/Load on an owner that holds an object: the old object is freed, the owner
+// holds the new one (`isSecond` tells it from the first), and neither our counters nor the
+// platform's count of objects have moved.
+template <class Owner, class First, class Second, class IsSecond>
+void ExpectSecondReplacesFirst(const char* name, First first, Second second, IsSecond isSecond) {
+    SCOPED_TRACE(name);
+    Owner owner;
+    ASSERT_TRUE(first(owner));
+    const HGDIOBJ old = HandleOf(owner);
+    const auto ours = Snapshot();
+    const long platform = PlatformGdiObjects();
+
+    EXPECT_TRUE(second(owner));
+    EXPECT_EQ(Snapshot(), ours) << "our counters moved";
+    EXPECT_EQ(PlatformGdiObjects(), platform) << "an object was lost or freed twice";
+    EXPECT_FALSE(Alive(old)) << "the first object is still there";
+    ASSERT_TRUE(Alive(HandleOf(owner)));
+    EXPECT_TRUE(isSecond(owner));
+}
+
+LOGFONTW FontOf(const CFont& font) {
+    LOGFONTW info{};
+    font.GetObject(sizeof(info), &info);
+    return info;
+}
+
+BOOL MakeFont(CFont& font, int height) {
+    return font.CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"TzArial1");
+}
+
+LONG BitmapWidth(const CBitmap& bitmap) {
+    BITMAP info{};
+    bitmap.GetBitmap(&info);
+    return info.bmWidth;
+}
+
+LOGBRUSH BrushOf(const CBrush& brush) {
+    LOGBRUSH info{};
+    brush.GetObject(sizeof(info), &info);
+    return info;
+}
+
+TEST_F(GdiTest, ASecondCreateOrLoadFreesTheFirstObjectAndLeavesTheCountsAlone) {
+    CDC screen;
+    screen.Attach(::GetDC(nullptr));
+    CBitmap pattern;
+    ASSERT_TRUE(pattern.LoadBitmap(IDB_COLOURS));
+
+    ExpectSecondReplacesFirst<CFont>(
+        "CreateFont after CreateFont", [](CFont& f) { return MakeFont(f, -12); },
+        [](CFont& f) { return MakeFont(f, -20); },
+        [](const CFont& f) { return FontOf(f).lfHeight == -20; });
+    ExpectSecondReplacesFirst<CFont>(
+        "CreateFontIndirect after CreateFont", [](CFont& f) { return MakeFont(f, -12); },
+        [](CFont& f) {
+            LOGFONTW info{};
+            info.lfHeight = -30;
+            return f.CreateFontIndirect(&info);
+        },
+        [](const CFont& f) { return FontOf(f).lfHeight == -30; });
+    ExpectSecondReplacesFirst<CBitmap>(
+        "CreateCompatibleBitmap after LoadBitmap by id",
+        [](CBitmap& b) { return b.LoadBitmap(IDB_COLOURS); },
+        [&](CBitmap& b) { return b.CreateCompatibleBitmap(&screen, 8, 8); },
+        [](const CBitmap& b) { return BitmapWidth(b) == 8; });
+    ExpectSecondReplacesFirst<CBitmap>(
+        "LoadBitmap by name after CreateCompatibleBitmap",
+        [&](CBitmap& b) { return b.CreateCompatibleBitmap(&screen, 8, 8); },
+        [](CBitmap& b) { return b.LoadBitmap(MAKEINTRESOURCEW(IDB_COLOURS)); },
+        [](const CBitmap& b) { return BitmapWidth(b) == 4; });
+    ExpectSecondReplacesFirst<CBrush>(
+        "CreateSolidBrush after CreateSolidBrush",
+        [](CBrush& b) { return b.CreateSolidBrush(RGB(1, 2, 3)); },
+        [](CBrush& b) { return b.CreateSolidBrush(RGB(4, 5, 6)); },
+        [](const CBrush& b) { return BrushOf(b).lbColor == RGB(4, 5, 6); });
+    ExpectSecondReplacesFirst<CBrush>(
+        "CreatePatternBrush after CreateSolidBrush",
+        [](CBrush& b) { return b.CreateSolidBrush(RGB(1, 2, 3)); },
+        [&](CBrush& b) { return b.CreatePatternBrush(&pattern); },
+        [](const CBrush& b) { return BrushOf(b).lbStyle == BS_PATTERN; });
+    ExpectSecondReplacesFirst<CRgn>(
+        "CreateRectRgn after CreateRectRgn", [](CRgn& r) { return r.CreateRectRgn(0, 0, 1, 1); },
+        [](CRgn& r) { return r.CreateRectRgn(2, 3, 5, 7); },
+        [](const CRgn& r) {
+            RECT box{};
+            ::GetRgnBox(static_cast<HRGN>(r), &box);
+            return box.left == 2 && box.top == 3 && box.right == 5 && box.bottom == 7;
+        });
+    ExpectSecondReplacesFirst<CPen>(
+        "CreatePen after CreatePen", [](CPen& p) { return p.CreatePen(PS_SOLID, 1, RGB(9, 0, 0)); },
+        [](CPen& p) { return p.CreatePen(PS_DASH, 1, RGB(0, 0, 9)); },
+        [](const CPen& p) {
+            LOGPEN info{};
+            p.GetObject(sizeof(info), &info);
+            return info.lopnStyle == PS_DASH && info.lopnColor == RGB(0, 0, 9);
+        });
+    ExpectSecondReplacesFirst<CDC>(
+        "CreateCompatibleDC after CreateCompatibleDC",
+        [](CDC& dc) { return dc.CreateCompatibleDC(nullptr); },
+        [&](CDC& dc) { return dc.CreateCompatibleDC(&screen); },
+        [](const CDC& dc) { return ::GetObjectType(dc.GetSafeHdc()) == OBJ_MEMDC; });
+
+    ::ReleaseDC(nullptr, screen.Detach());
+}
+
+TEST_F(GdiTest, AFailedCreateLeavesTheOwnerEmptyAndNothingBehind) {
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(IDB_COLOURS));
+    const HGDIOBJ first = bitmap.GetSafeHandle();
+    const long platform = PlatformGdiObjects();
+    EXPECT_FALSE(bitmap.LoadBitmap(IDS_ABSENT));
+    EXPECT_EQ(bitmap.GetSafeHandle(), nullptr);
+    EXPECT_FALSE(Alive(first));
+    EXPECT_EQ(GdiCounters::Live(GdiKind::Bitmap), before[2]);
+    EXPECT_EQ(PlatformGdiObjects(), platform - 1);
+}
+
+TEST_F(GdiTest, AttachRefusesAHandleWhileTheWrapperOwnsOne) {
     CRgn region;
     ASSERT_TRUE(region.CreateRectRgn(0, 0, 1, 1));
     const HGDIOBJ first = region.GetSafeHandle();
-    EXPECT_FALSE(region.CreateRectRgn(0, 0, 2, 2));
+    const HRGN other = ::CreateRectRgn(0, 0, 2, 2);
+    EXPECT_FALSE(region.Attach(other));
     EXPECT_EQ(region.GetSafeHandle(), first);
+    EXPECT_TRUE(Alive(other)) << "the caller still owns what was refused";
     EXPECT_EQ(GdiCounters::Live(GdiKind::Region), before[3] + 1);
+    ::DeleteObject(other);
     EXPECT_TRUE(region.DeleteObject());
     EXPECT_FALSE(Alive(first));
     EXPECT_FALSE(region.DeleteObject());
+}
+
+TEST(PlatformGdiCount, SeesObjectsThatNoWrapperOwns) {
+    const long start = PlatformGdiObjects();
+    const HBRUSH brush = ::CreateSolidBrush(RGB(7, 7, 7));
+    const HRGN region = ::CreateRectRgn(0, 0, 1, 1);
+    EXPECT_EQ(PlatformGdiObjects(), start + 2);
+    ::DeleteObject(brush);
+    ::DeleteObject(region);
+    EXPECT_EQ(PlatformGdiObjects(), start);
 }
 
 TEST_F(GdiTest, RegionHandedToAWindowStopsCountingAndBelongsToIt) {

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0xAF0;
+// The property that names the object of a bound window.
+constexpr const wchar_t* kBoundObjectProperty = L"afx.CWnd.BoundObject";
 
 // Views of windows that no object is bound to. A view is reused only once its window is gone,
 // so a pointer handed out stays valid as long as its window lives.
@@ -34,18 +36,21 @@ CWnd::~CWnd() {
     }
 }
 
-UINT CWnd::BoundObjectMessage() {
-    static const UINT message = ::RegisterWindowMessageW(L"afx.CWnd.BoundObject");
-    return message;
+void CWnd::Bind(HWND wnd) {
+    ::SetPropW(wnd, kBoundObjectProperty, this);
+}
+
+void CWnd::Unbind(HWND wnd) {
+    ::RemovePropW(wnd, kBoundObjectProperty);
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND wnd) {
-    // Objects serve the windows of their own thread; asking another thread's window could
-    // block on it.
+    // Objects serve the windows of their own thread; another process's window may carry the
+    // mark of an object that lives there.
     if (wnd == nullptr || ::GetWindowThreadProcessId(wnd, nullptr) != ::GetCurrentThreadId()) {
         return nullptr;
     }
-    return reinterpret_cast<CWnd*>(::SendMessageW(wnd, BoundObjectMessage(), 0, 0));
+    return static_cast<CWnd*>(::GetPropW(wnd, kBoundObjectProperty));
 }
 
 CWnd* CWnd::FromHandle(HWND wnd) {
@@ -96,6 +101,7 @@ BOOL CWnd::SubclassWindow(HWND wnd) {
         m_hWnd = nullptr;
         return FALSE;
     }
+    Bind(wnd);
     m_subclassed = true;
     return TRUE;
 }
@@ -112,6 +118,7 @@ HWND CWnd::UnsubclassWindow() {
         return nullptr;
     }
     ::RemoveWindowSubclass(m_hWnd, &SubclassProc, kSubclassId);
+    Unbind(m_hWnd);
     m_subclassed = false;
     return std::exchange(m_hWnd, nullptr);
 }
@@ -119,15 +126,13 @@ HWND CWnd::UnsubclassWindow() {
 LRESULT CALLBACK CWnd::SubclassProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                     DWORD_PTR refData) {
     auto* self = reinterpret_cast<CWnd*>(refData);
-    if (message == BoundObjectMessage()) {
-        return reinterpret_cast<LRESULT>(self);
-    }
     if (message != WM_NCDESTROY) {
         return self->Dispatch(message, wParam, lParam);
     }
     // The window goes: let it finish, then the object no longer stands for it.
     const LRESULT result = ::DefSubclassProc(wnd, message, wParam, lParam);
     ::RemoveWindowSubclass(wnd, &SubclassProc, kSubclassId);
+    Unbind(wnd);
     self->m_subclassed = false;
     self->m_hWnd = nullptr;
     return result;

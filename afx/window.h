@@ -1,7 +1,8 @@
 // CWnd: a window object over an HWND. Controls are bound to their objects by subclassing
-// (SetWindowSubclass with the object as reference data), dialogs through DWLP_USER; either
-// procedure names its object when asked with BoundObjectMessage. Handles that belong to no
-// object come back as non-owning temporaries.
+// (SetWindowSubclass with the object as reference data), dialogs through DWLP_USER. While bound,
+// a window carries a property that the layer alone sets and that names its object: finding the
+// object asks no window procedure, so no procedure's answer can pass for one of our objects.
+// Handles that belong to no object come back as non-owning temporaries.
 #pragma once
 
 #include "afx/cmd_target.h"
@@ -142,8 +143,9 @@ class CWnd : public CCmdTarget {
     void OnTimer(UINT_PTR) { Default(); }
     void OnDestroy() { Default(); }
 
-    // The registered message that a bound window's procedure answers with its object.
-    static UINT BoundObjectMessage();
+    // Marks `wnd` as standing for this object, for FromHandlePermanent, or takes the mark off.
+    void Bind(HWND wnd);
+    static void Unbind(HWND wnd);
 
     // Runs one message through WindowProc with Default() aimed at it.
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);

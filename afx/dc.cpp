@@ -118,6 +118,20 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format) const {
     return DrawText(text, text.GetLength(), rect, format);
 }
 
+CSize CDC::GetTextExtent(LPCTSTR text, int count) const {
+    SIZE size{0, 0};
+    ::GetTextExtentPoint32W(m_hDC, text, count, &size);
+    return CSize(size.cx, size.cy);
+}
+
+CSize CDC::GetTextExtent(const CString& text) const {
+    return GetTextExtent(text, text.GetLength());
+}
+
+BOOL CDC::GetTextMetrics(LPTEXTMETRIC metrics) const {
+    return ::GetTextMetricsW(m_hDC, metrics);
+}
+
 BOOL CDC::DrawEdge(LPRECT rect, UINT edge, UINT flags) const {
     return ::DrawEdge(m_hDC, rect, edge, flags);
 }

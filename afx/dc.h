@@ -62,6 +62,10 @@ class CDC {
     BOOL FillRect(LPCRECT rect, const CBrush* brush) const;
     int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format) const;
     int DrawText(const CString& text, LPRECT rect, UINT format) const;
+    // The size of `text` on one line in the font selected now.
+    CSize GetTextExtent(LPCTSTR text, int count) const;
+    CSize GetTextExtent(const CString& text) const;
+    BOOL GetTextMetrics(LPTEXTMETRIC metrics) const;
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags) const;
     void DrawFocusRect(LPCRECT rect) const;
     BOOL DrawIcon(int x, int y, HICON icon) const;

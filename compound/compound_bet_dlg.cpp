@@ -57,10 +57,11 @@ BOOL CCompoundBetDlg::OnInitDialog() {
     LoadQueryButtonPictures(kQueryPictures);
     AddAboutEntryAndIcons();
     CreateFormFont(m_fontInput, 50, L"TzArial1", {kBasicCountEdit, kSpecialCountEdit});
-    CreateFormFont(m_fontResult, 40, L"TzArial2",
-                   {kBasicCountCell, kSpecialCountCell, kBetCountCell, kCostCell});
-    CreateFormFont(m_fontPrize, 16, L"TzArial3",
-                   {1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1050});
+    CreateResultFont(m_fontResult, m_smallerResultFonts, m_resultCells, 40, L"TzArial2",
+                     {kBasicCountCell, kSpecialCountCell, kBetCountCell, kCostCell});
+    CreateResultFont(
+        m_fontPrize, m_smallerPrizeFonts, m_prizeCells, 16, L"TzArial3",
+        {1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1049, 1050});
     return TRUE;
 }
 

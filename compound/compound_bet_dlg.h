@@ -9,6 +9,8 @@
 #include "arith/rules.h"
 #include "controls/hover_button.h"
 #include "shell/calculator_frame.h"
+#include "shell/result_cell.h"
+#include "shell/smaller_fonts.h"
 
 #include <windows.h>
 
@@ -26,6 +28,11 @@ class CCompoundBetDlg : public CCalculatorFrame<CCompoundBetDlg> {
     CFont m_fontInput;
     CFont m_fontResult;
     CFont m_fontPrize;
+    // The heights below the result and prize fonts, and the fields that show texts in them.
+    CSmallerFonts m_smallerResultFonts;
+    CSmallerFonts m_smallerPrizeFonts;
+    std::array<CResultCell, 4> m_resultCells;
+    std::array<CResultCell, bet::kPrizeTable.size()> m_prizeCells;
     CBrush m_brushBackground;
     CHoverButton m_btnQuery;
     UINT m_nBasicCount;

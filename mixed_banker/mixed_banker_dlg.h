@@ -7,8 +7,12 @@
 #include "afx/message_map.h"
 #include "afx/string.h"
 #include "shell/calculator_frame.h"
+#include "shell/result_cell.h"
+#include "shell/smaller_fonts.h"
 
 #include <windows.h>
+
+#include <array>
 
 // Its query button is a plain push button, reached only through its command.
 class CMixedBankerDlg : public CCalculatorFrame<CMixedBankerDlg> {
@@ -22,6 +26,9 @@ class CMixedBankerDlg : public CCalculatorFrame<CMixedBankerDlg> {
 
     CFont m_fontInput;
     CFont m_fontResult;
+    // The heights below the result font, and the five fields that show texts in them.
+    CSmallerFonts m_smallerResultFonts;
+    std::array<CResultCell, 5> m_resultCells;
     CBrush m_brushBackground;
     UINT m_nFrontBankerCount;
     UINT m_nFrontDragCount;

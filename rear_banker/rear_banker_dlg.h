@@ -8,8 +8,12 @@
 #include "afx/string.h"
 #include "controls/hover_button.h"
 #include "shell/calculator_frame.h"
+#include "shell/result_cell.h"
+#include "shell/smaller_fonts.h"
 
 #include <windows.h>
+
+#include <array>
 
 class CRearBankerDlg : public CCalculatorFrame<CRearBankerDlg> {
   public:
@@ -22,6 +26,9 @@ class CRearBankerDlg : public CCalculatorFrame<CRearBankerDlg> {
 
     CFont m_fontInput;
     CFont m_fontResult;
+    // The heights below the result font, and the five fields that show texts in them.
+    CSmallerFonts m_smallerResultFonts;
+    std::array<CResultCell, 5> m_resultCells;
     CBrush m_brushBackground;
     CHoverButton m_btnQuery;
     UINT m_nBankerHits;

@@ -6,6 +6,9 @@
 #include "afx/string.h"
 #include "shell/minimized_icon.h"
 
+#include <array>
+#include <cwchar>
+
 namespace shell {
 
 HICON LoadAppIcon() {
@@ -33,12 +36,42 @@ void AppendAboutEntry(const CWnd& dialog) {
     systemMenu->AppendMenu(MF_STRING, kAboutCommand, text);
 }
 
+CWnd* FormControl(const CWnd& dialog, int id) {
+    CWnd* control = dialog.GetDlgItem(id);
+#ifndef NDEBUG
+    if (control == nullptr) {
+        std::array<wchar_t, 96> line{};
+        std::swprintf(line.data(), line.size(),
+                      L"calculator frame: the dialog has no control %d; left out\n", id);
+        ::OutputDebugStringW(line.data());
+    }
+#endif
+    return control;
+}
+
 void CreateFormFont(const CWnd& dialog, CFont& font, int height, LPCTSTR face,
                     std::initializer_list<int> controls) {
     font.CreateFont(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
     for (const int id : controls) {
-        dialog.GetDlgItem(id)->SetFont(&font, TRUE);
+        if (CWnd* control = FormControl(dialog, id)) {
+            control->SetFont(&font, TRUE);
+        }
+    }
+}
+
+void BindResultCells(const CWnd& dialog, std::span<CResultCell> cells,
+                     std::initializer_list<int> ids, const CFont& font, CSmallerFonts& smaller) {
+    smaller.Create(font);
+    auto cell = cells.begin();
+    for (const int id : ids) {
+        if (cell == cells.end()) {
+            return;
+        }
+        if (CWnd* control = FormControl(dialog, id)) {
+            cell->Bind(*control, font, smaller);
+        }
+        ++cell;
     }
 }
 

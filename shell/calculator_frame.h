@@ -16,11 +16,14 @@
 #include "shell/about_dlg.h"
 #include "shell/banker_form.h"
 #include "shell/resource_ids.h"
+#include "shell/result_cell.h"
+#include "shell/smaller_fonts.h"
 
 #include <windows.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace shell {
@@ -32,10 +35,17 @@ void CreateBackgroundBrush(CBrush& brush);
 // A separator and the About entry (string 101, command kAboutCommand) at the end of the
 // system menu; nothing when there is no system menu or the string is empty.
 void AppendAboutEntry(const CWnd& dialog);
+// The window of control `id` of `dialog`. A template that lacks it is a fault of the program:
+// a debug build says so in the debugger's output; either build then leaves the control out.
+CWnd* FormControl(const CWnd& dialog, int id);
 // The form's fonts differ only in face and height. Each control of `controls` gets the font,
 // in order, and redraws with it.
 void CreateFormFont(const CWnd& dialog, CFont& font, int height, LPCTSTR face,
                     std::initializer_list<int> controls);
+// The result fields `ids` that show their texts whole: `smaller` takes the heights below
+// `font`, which the fields carry already, and cells[i] takes over field ids[i].
+void BindResultCells(const CWnd& dialog, std::span<CResultCell> cells,
+                     std::initializer_list<int> ids, const CFont& font, CSmallerFonts& smaller);
 // Shifts the DC's brush origin so that a pattern brush painted into `control` lines up with the
 // same brush painted into `dialog`'s client area.
 void AlignBrushWithDialog(CDC& dc, const CWnd& dialog, const CWnd& control);
@@ -48,8 +58,9 @@ void ShowDueMessage(std::string_view message);
 
 // Dialog is the calculator dialog deriving from this frame; the frame uses its members
 // m_brushBackground and m_hIcon and its query handler OnQuery (and, in the helpers a dialog
-// calls, m_btnQuery, m_fontResult and the banker-drag result texts), so that each dialog keeps
-// its members in its own declaration order. The dialog's message map binds the handlers below.
+// calls, m_btnQuery, m_fontResult, m_smallerResultFonts, m_resultCells and the banker-drag result
+// texts), so that each dialog keeps its members in its own declaration order. The dialog's
+// message map binds the handlers below.
 template <class Dialog>
 class CCalculatorFrame : public CDialog {
   public:
@@ -74,11 +85,19 @@ class CCalculatorFrame : public CDialog {
                         std::initializer_list<int> controls) {
         shell::CreateFormFont(*this, font, height, face, controls);
     }
+    // A font of result fields, which show their texts whole in it or in a smaller height.
+    void CreateResultFont(CFont& font, CSmallerFonts& smaller, std::span<CResultCell> cells,
+                          int height, LPCTSTR face, std::initializer_list<int> ids) {
+        CreateFormFont(font, height, face, ids);
+        shell::BindResultCells(*this, cells, ids, font, smaller);
+    }
     // The banker-drag forms' result font, the same on all three, on their five result cells.
     void CreateBankerResultFont() {
-        CreateFormFont(Self().m_fontResult, 40, L"TzArial2",
-                       {shell::kBetTypeCell, shell::kHitTypeCell, shell::kBetCountCell,
-                        shell::kCostCell, shell::kPrizeCell});
+        Dialog& self = Self();
+        CreateResultFont(self.m_fontResult, self.m_smallerResultFonts, self.m_resultCells, 40,
+                         L"TzArial2",
+                         {shell::kBetTypeCell, shell::kHitTypeCell, shell::kBetCountCell,
+                          shell::kCostCell, shell::kPrizeCell});
     }
 
     // One input box of the exchange: read into `value`, then held to `field`'s range.
@@ -155,8 +174,16 @@ class CCalculatorFrame : public CDialog {
 
     // Enter in an input box reaches the dialog as IDOK once the query button is owner-drawn
     // (it is then no default push button): a player who presses it wants the query, not the
-    // end of the program. Esc and the close box still end the dialog through IDCANCEL.
-    void OnOK() override { Self().OnQuery(); }
+    // end of the program. Esc and the close box still end the dialog through IDCANCEL. A form
+    // whose query button stays a plain default push button (it has no m_btnQuery) gets Enter
+    // as that button's click, and its OK command is the plain dialog's.
+    void OnOK() override {
+        if constexpr (requires { &Dialog::m_btnQuery; }) {
+            Self().OnQuery();
+        } else {
+            CDialog::OnOK();
+        }
+    }
 
   private:
     Dialog& Self() { return static_cast<Dialog&>(*this); }

@@ -248,7 +248,9 @@ TEST(QuorvaneGdi, FontsAndBrushExistOncePerDialogAndGoWithIt) {
         CCompoundBetDlg calculator;
         ASSERT_TRUE(calculator.Create());
         afx_test::PumpMessages();
-        EXPECT_EQ(afx::GdiCounters::Live(afx::GdiKind::Font), fonts + 3);
+        // The three form fonts, and each height below the result font (40) and the prize
+        // font (16) for the texts too wide for their fields.
+        EXPECT_EQ(afx::GdiCounters::Live(afx::GdiKind::Font), fonts + 3 + 39 + 15);
         EXPECT_EQ(afx::GdiCounters::Live(afx::GdiKind::Brush), brushes + 1);
         calculator.DestroyWindow();
         afx_test::PumpMessages();

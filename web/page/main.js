@@ -5,6 +5,8 @@ import { connect } from 'betquery/bridge.js';
 import { tabs, inputFields } from 'betquery/forms.js';
 import { PageState } from 'betquery/state.js';
 import { PageView } from 'betquery/view.js';
+import { rememberedRules, rememberRules, Rules } from 'betquery/rules.js';
+import { RulesBar } from 'betquery/rules_bar.js';
 
 // How long typing may rest before a refused text counts as meant.
 const PAUSE_MS = 800;
@@ -17,14 +19,21 @@ class Controller {
       form.form, new Map(form.fields.map((field) => [field.name, field]))]));
     this.ranges = ranges;
     this.view = new PageView(tabs, ranges);
+    this.bar = new RulesBar(document.querySelector('[data-tabs]'),
+                            (rules) => this.chooseRules(rules));
     this.timers = new Map();
     this.outcomeCache = new Map();
     // Tabs that are not calculators run themselves; the page tells them when to show again.
     this.ownTabs = tabs.filter((tab) => tab.connect).map((tab) => tab.connect(tab, this));
   }
 
+  // A link brings its own rules (none: the windows'); without one the page starts on the rules
+  // chosen last, or on the newest edition.
   start() {
-    this.state.readAddress(location.hash);
+    if (!this.state.readAddress(location.hash)) {
+      this.state.rules = rememberedRules() ?? Rules.newest();
+    }
+    this.bar.show(this.state.rules);
     this.showAll();
     history.replaceState(null, '', this.state.address());
     this.listen();
@@ -128,8 +137,17 @@ class Controller {
 
   followAddress() {
     if (location.hash !== this.state.address() && this.state.readAddress(location.hash)) {
+      this.bar.show(this.state.rules);
       this.showAll();
     }
+  }
+
+  chooseRules(rules) {
+    this.state.rules = rules;
+    rememberRules(rules);
+    this.bar.show(rules);
+    this.showAll();
+    history.replaceState(null, '', this.state.address());
   }
 
   // Shows the results of the boxes as they read now. A refusal waits for a pause in the
@@ -161,6 +179,7 @@ class Controller {
     this.view.showMessage(tab.form, '', null);
     const betType = tab.betType ? read.arguments.slice(0, tab.betType.length).join(' + ') : '';
     this.view.showResults(tab, report, betType);
+    this.view.showPricedBy(tab.form, this.state.rules.describe());
     this.view.showOutcomes(tab.form, this.outcomes(tab, read.arguments.slice(0, tab.betArguments)));
   }
 
@@ -168,6 +187,7 @@ class Controller {
     this.view.setPending(tab.form, false);
     this.view.showMessage(tab.form, message, field);
     this.view.showResults(tab, null, '');
+    this.view.showPricedBy(tab.form, '');
     this.view.showOutcomes(tab.form, null);
   }
 

@@ -80,7 +80,7 @@ export class Rules {
   // What a result says of the rules that priced it.
   describe() {
     const { firstDraw } = editions.find((each) => each.name === this.edition);
-    const parts = [`${this.edition}年规则（${firstDraw}期起）`];
+    const parts = [`${this.edition}年版（${firstDraw}期起）`];
     if (this.high) {
       parts.push('奖池8亿元以上');
     }
@@ -90,7 +90,7 @@ export class Rules {
     if (this.multiple > 1) {
       parts.push(`${this.multiple}倍`);
     }
-    return `按${parts.join('，')}计算`;
+    return `计奖规则：${parts.join(' · ')}`;
   }
 }
 

@@ -66,6 +66,7 @@ export function outcomesSection(tab) {
   return element('section', { class: 'outcomes', 'data-outcomes': '', hidden: true,
                               'aria-labelledby': `${tab.form}-outcomes-title` },
     element('h3', { id: `${tab.form}-outcomes-title` }, '这注彩票的全部可能结果'),
+    element('p', { class: 'priced-by', 'data-priced-by': '' }),
     element('p', { class: 'any-prize' }, '中任一奖的机会：',
       element('output', { 'data-field': 'winning_odds' })),
     element('p', { class: 'outcomes-message', 'data-outcomes-message': '' }),
@@ -94,7 +95,8 @@ function calculator(tab, ranges) {
     form,
     element('div', { class: 'answer' },
       element('p', { class: 'message', 'data-field': 'message', 'aria-live': 'polite' }),
-      results),
+      results,
+      element('p', { class: 'priced-by', 'data-priced-by': '' })),
     tab.cells ? element('div', { class: 'answer prizes' }, cellTable(tab.cells)) : '',
     outcomesSection(tab));
 }
@@ -165,6 +167,13 @@ export class PageView {
       betTypeOutput.textContent = values ? betType : '';
     }
     panel.classList.toggle('refused', !values);
+  }
+
+  // Names the rules that priced the results and outcomes; empty while nothing is shown.
+  showPricedBy(form, text) {
+    for (const note of this.panel(form).querySelectorAll('[data-priced-by]')) {
+      note.textContent = text;
+    }
   }
 
   // `outcomes` is {rows: [{hits, odds, prize}], anyPrize} or {message}; null hides the table.

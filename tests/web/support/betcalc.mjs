@@ -4,7 +4,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
-const program = resolve(process.env.BETCALC ?? join(repo, 'build/native/cli/betcalc'));
+export const program = resolve(process.env.BETCALC ?? join(repo, 'build/native/cli/betcalc'));
 
 // {status, json} for these arguments after --json.
 export function betcalc(...args) {

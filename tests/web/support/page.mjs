@@ -19,9 +19,22 @@ export async function launch() {
                            headless: true, args });
 }
 
-// A page of its own with its watchers; `problems` lists what no test may see.
-export async function openPage(browser, hash = '', viewport = { width: 390, height: 844 }) {
+// Where the page keeps the rules chosen last, as an address part such as 2019-addon.
+export const RULES_KEY = 'betquery.rules';
+
+// A page of its own with its watchers; `problems` lists what no test may see. Unless told
+// otherwise (`remembered`: another address part, or null for a first visit), the page opens as
+// for a player who chose the windows' rules before, so that it starts on their table.
+export async function openPage(browser, hash = '', viewport = { width: 390, height: 844 },
+                               { remembered = '2007' } = {}) {
   const context = await browser.newContext({ viewport });
+  if (remembered !== null) {
+    await context.addInitScript(([key, token]) => {
+      if (localStorage.getItem(key) === null) {
+        localStorage.setItem(key, token);
+      }
+    }, [RULES_KEY, remembered]);
+  }
   const page = await context.newPage();
   const problems = [];
   page.on('console', (message) => {

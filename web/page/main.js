@@ -39,13 +39,19 @@ class Controller {
     this.listen();
   }
 
+  // The calculator on show comes first, so that its results appear at once; the hidden ones
+  // are filled in a moment later.
   showAll() {
-    for (const tab of tabs.filter((each) => !each.render)) {
+    const calculators = tabs.filter((each) => !each.render);
+    const shown = calculators.filter((tab) => tab.form === this.state.form);
+    const fill = (list) => list.forEach((tab) => {
       this.view.setTexts(tab, this.state.texts.get(tab.form));
       this.query(tab, true);
-    }
+    });
+    fill(shown);
     this.ownTabs.forEach((own) => own.show());
     this.view.showTab(this.state.tab);
+    setTimeout(() => fill(calculators.filter((tab) => !shown.includes(tab))));
   }
 
   listen() {

@@ -1,0 +1,129 @@
+// The page's time from navigation to its first results, against a minimal page that
+// instantiates a WebAssembly module of the same size (inline, as the page carries its own)
+// and writes one text; and the page's size, plain and gzip-compressed. Prints a Markdown
+// section for bench/results.md.
+//
+//   node load_bench.mjs PAGE WORK_DIR [LOADS]
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const { chromium } = createRequire(join(here, '../../tests/web/package.json'))('playwright-core');
+
+const [pagePath, workDir, loadsArgument] = process.argv.slice(2);
+const loads = Number(loadsArgument ?? 21);
+const page = readFileSync(pagePath);
+const wasmBase64 = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(page.toString())[1];
+const wasmSize = Buffer.from(wasmBase64, 'base64').length;
+
+// A valid module of exactly `size` bytes: one function that returns a number, and a data
+// segment that fills the rest.
+function moduleOfSize(size) {
+  const leb = (value) => {
+    const bytes = [];
+    do {
+      let byte = value & 0x7f;
+      value >>>= 7;
+      if (value) byte |= 0x80;
+      bytes.push(byte);
+    } while (value);
+    return bytes;
+  };
+  const section = (id, body) => [id, ...leb(body.length), ...body];
+  const head = [0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
+    ...section(1, [1, 0x60, 0, 1, 0x7f]),
+    ...section(3, [1, 0]),
+    ...section(5, [1, 0, 64]),
+    ...section(7, [1, 6, ...Buffer.from('answer'), 0, 0]),
+    ...section(10, [1, 4, 0, 0x41, 42, 0x0b])];
+  for (let fill = size - head.length - 12; fill > 0; --fill) {
+    const body = [1, 0, 0x41, 0, 0x0b, ...leb(fill)];
+    const bytes = [...head, 11, ...leb(body.length + fill), ...body];
+    if (bytes.length + fill === size) {
+      const data = Buffer.alloc(fill);
+      for (let i = 0; i < fill; ++i) data[i] = (i * 2654435761) >>> 24;
+      return Buffer.concat([Buffer.from(bytes), data]);
+    }
+  }
+  throw new Error(`no module of ${size} bytes`);
+}
+
+const minimal = moduleOfSize(wasmSize);
+const minimalPath = resolve(workDir, 'minimal-wasm-page.html');
+writeFileSync(minimalPath, `<!doctype html><html lang="en"><head><meta charset="utf-8">
+<title>minimal</title><link rel="icon" href="data:,"></head><body><output data-field="bets"></output>
+<script>
+const bytes = Uint8Array.from(atob("${minimal.toString('base64')}"), (ch) => ch.charCodeAt(0));
+WebAssembly.instantiate(bytes).then(({ instance }) => {
+  document.querySelector('output').textContent = String(instance.exports.answer());
+});
+</script></body></html>`);
+
+// Milliseconds from navigation start until a result field first holds text, seen by an
+// observer that the browser installs before the document's own scripts run.
+const watch = () => {
+  new MutationObserver((_, observer) => {
+    const field = document.querySelector('[data-field="bets"]');
+    if (field?.textContent) {
+      window.firstResult = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+};
+
+const args = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+async function timeLoad(url) {
+  const context = await browser.newContext();
+  await context.addInitScript(watch);
+  const tab = await context.newPage();
+  await tab.goto(url);
+  const time = await tab.waitForFunction(() => window.firstResult).then((handle) => handle.jsonValue());
+  await context.close();
+  return time;
+}
+
+const times = { page: [], minimal: [] };
+const pageUrl = pathToFileURL(resolve(pagePath)).href + '#compound/7/3';
+const minimalUrl = pathToFileURL(minimalPath).href;
+await timeLoad(pageUrl);
+await timeLoad(minimalUrl);
+for (let i = 0; i < loads; ++i) {
+  times.page.push(await timeLoad(pageUrl));
+  times.minimal.push(await timeLoad(minimalUrl));
+}
+await browser.close();
+
+const quartiles = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.round(q * (sorted.length - 1))];
+  return [at(0.5), at(0.25), at(0.75)];
+};
+const [pageMedian, pageLow, pageHigh] = quartiles(times.page);
+const [minMedian, minLow, minHigh] = quartiles(times.minimal);
+const ratio = pageMedian / minMedian;
+const plain = page.length;
+const gzip = gzipSync(page, { level: 9 }).length;
+const verdict = (met) => (met ? 'met' : '**missed**');
+const ms = (value) => value.toFixed(1);
+
+console.log(`### Navigation to the first results
+
+From navigation start until the first result field holds text, in headless Chromium from
+\`file://\` (a fresh browser context each load), against a minimal page that instantiates an
+inline WebAssembly module of the same size (${wasmSize} bytes) and writes one text: median
+(quartiles) of ${loads} loads each, alternating, in ms.
+
+| page | time | minimal page | ratio | target ≤ 1.3× |
+|---|---|---|---|---|
+| betquery.html#compound/7/3 | ${ms(pageMedian)} (${ms(pageLow)}–${ms(pageHigh)}) | ${ms(minMedian)} (${ms(minLow)}–${ms(minHigh)}) | ${ratio.toFixed(2)} | ${verdict(ratio <= 1.3)} |
+
+### Size
+
+| file | plain | gzip -9 | target ≤ 300 KB plain |
+|---|---|---|---|
+| betquery.html | ${plain} B (${(plain / 1024).toFixed(1)} KiB) | ${gzip} B (${(gzip / 1024).toFixed(1)} KiB) | ${verdict(plain <= 300 * 1024)} |
+`);

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The web page's benchmarks for bench/run.sh: each form's most expensive query compiled to
+# WebAssembly at -O3 (run by node) against the same code native, built by the native tree's
+# compiler and by clang, emscripten's own compiler; then the page's load time and size.
+# Writes WORK/web.md.
+#
+#   bench/web/measure.sh NATIVE_BUILD WEB_BUILD WORK [--quick]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+native=$1 web=$2 work=$3 quick=${4:-}
+jobs=$(nproc)
+
+wasm_build=$work/web-o3
+clang_build=$work/native-clang
+cmake --preset web -B "$wasm_build" -DCMAKE_CXX_FLAGS_RELEASE="-O3 -flto -DNDEBUG" >/dev/null
+cmake --build "$wasm_build" --target query_timing -j "$jobs" >/dev/null
+cmake --preset native -B "$clang_build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$clang_build" --target query_timing -j "$jobs" >/dev/null
+cmake --build "$native" --target query_timing -j "$jobs" >/dev/null
+
+"$native/bench/web/query_timing" >"$work/query-native.txt"
+"$clang_build/bench/web/query_timing" >"$work/query-clang.txt"
+node "$wasm_build/bench/web/query_timing.js" >"$work/query-wasm.txt"
+
+loads=21
+[[ $quick == --quick ]] && loads=5
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node bench/web/load_bench.mjs "$web/betquery.html" "$work" "$loads" >"$work/load.md"
+
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$native/CMakeCache.txt")
+{
+    echo "### The dearest query of each form"
+    echo
+    echo "Each form's most expensive query (as in bet_bench), timed in one program: compiled by"
+    echo "emscripten to WebAssembly at -O3 and run by node $(node --version) (V8, Chromium's"
+    echo "engine), against the same source built natively at -O3 by the native tree's compiler"
+    echo "($(basename "$compiler")) and by clang, the compiler inside emscripten. Median of 7"
+    echo "rounds of 150 ms each, in µs per query."
+    echo
+    echo "| query | WebAssembly | native $(basename "$compiler") | ratio | native clang | ratio | target ≤ 1.5× |"
+    echo "|---|---|---|---|---|---|---|"
+    paste "$work/query-wasm.txt" "$work/query-native.txt" "$work/query-clang.txt" |
+        awk -F'\t' '{
+            r1 = $2 / $4; r2 = $2 / $6
+            printf "| %s | %.1f | %.1f | %.2f | %.1f | %.2f | %s against %s, %s against clang |\n",
+                $1, $2, $4, r1, $6, r2, (r1 <= 1.5 ? "met" : "**missed**"), g,
+                (r2 <= 1.5 ? "met" : "**missed**")
+        }' g="$(basename "$compiler")"
+    echo
+    cat "$work/load.md"
+} >"$work/web.md"

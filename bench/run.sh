@@ -2,7 +2,8 @@
 # Measures the four calculators and writes bench/results.md, in one run: the core's cost
 # (native bet_bench), each program's start-up, working set and size against a minimal dialog
 # program built the same way, a query through each real window against the bare computation,
-# the long soak of each window (all under Wine inside Xvfb), and the fuzzers' long run. Installs
+# the long soak of each window (all under Wine inside Xvfb), the fuzzers' long run, and the web
+# page (its queries as WebAssembly, its load time and size; bench/web/measure.sh). Installs
 # what is missing and builds what it needs. About twenty minutes.
 #
 #   bench/run.sh [--quick]     (--quick: few repetitions and the short soak, to try the script)
@@ -15,15 +16,19 @@ cd "$(dirname "$0")/.."
 quick=${1:-}
 native=${BET_NATIVE_BUILD:-build/native}
 windows=${BET_WINDOWS_BUILD:-build/windows}
+web=${BET_WEB_BUILD:-build/web}
 jobs=$(nproc)
 
 tests/wine/install-deps.sh
+tests/web/install-deps.sh
 cmake --preset native -B "$native" >/dev/null
 cmake --build "$native" --target bet_bench -j "$jobs"
 cmake --preset windows -B "$windows" >/dev/null
 cmake --build "$windows" -j "$jobs" --target program_bench \
     quorvane_query_bench velmarin_query_bench dranwick_query_bench ostrelle_query_bench \
     quorvane_soak_tests velmarin_soak_tests dranwick_soak_tests ostrelle_soak_tests
+cmake --preset web -B "$web" >/dev/null
+cmake --build "$web" --target betquery -j "$jobs"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,6 +41,7 @@ tests/wine/session.sh bench/windows/measure.sh "$windows" "$work" "$quick" || st
 fuzz_seconds=300
 [[ $quick == --quick ]] && fuzz_seconds=20
 tests/fuzz/run-long.sh "$fuzz_seconds" >"$work/fuzz.txt" 2>&1 || status=1
+bench/web/measure.sh "$native" "$web" "$work" "$quick" || status=1
 
 # A soak's line for the report: its counts and times, or where it failed.
 soak_cell() {
@@ -133,6 +139,10 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     grep -E '^(ok|FAILED) ' "$work/fuzz.txt" || tail -n 20 "$work/fuzz.txt"
     echo '```'
     echo
+    echo "## The web page"
+    echo
+    cat "$work/web.md" 2>/dev/null || echo "**not measured** (bench/web/measure.sh failed)"
+    echo
     echo "## Where a target is missed"
     echo
     if ! missed "$startup$memory$size$queries"; then
@@ -144,6 +154,12 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
         echo "its table works out one Combination(35, 5) or less and little else, so a ratio far"
         echo "above 1 means that the machine was busy during the run; run the script again on a"
         echo "quiet machine."
+    fi
+    if missed "$(cat "$work/web.md" 2>/dev/null)"; then
+        echo
+        echo "**The web page.** A target of the web page's tables above was missed in this run:"
+        echo
+        grep -E '\*\*missed\*\*' "$work/web.md"
     fi
     if missed "$startup"; then
         cat bench/windows/startup_miss.md

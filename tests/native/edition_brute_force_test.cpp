@@ -170,7 +170,7 @@ std::string ExpectedCost(int64_t bets, const PrizeRules& rules) {
 }
 
 std::string Describe(const PrizeRules& rules) {
-    return std::to_string(static_cast<int>(rules.edition)) + (rules.poolHigh ? " high" : "") +
+    return std::string(bet::EditionTable(rules.edition).name) + (rules.poolHigh ? " high" : "") +
            (rules.addOn ? " add-on" : "") + " x" + std::to_string(rules.multiple);
 }
 

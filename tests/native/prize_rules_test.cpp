@@ -62,7 +62,7 @@ const HandRow kHandRows[] = {
 TEST(PrizeRules, CompoundSevenThreeUnderEachEdition) {
     for (const HandRow& row : kHandRows) {
         SCOPED_TRACE(testing::Message()
-                     << static_cast<int>(row.rules.edition) << " high " << row.rules.poolHigh
+                     << bet::EditionTable(row.rules.edition).name << " high " << row.rules.poolHigh
                      << " add-on " << row.rules.addOn << " x" << row.rules.multiple);
         const bet::CompoundResult result = bet::QueryCompoundBet(7, 3, row.rules);
         ASSERT_EQ(result.outcome, bet::CompoundOutcome::kComputed);

@@ -28,7 +28,9 @@ ctest --preset sanitize -j "$jobs" || status=1
 ctest --preset fuzz -j "$jobs" || status=1
 # The web page in headless Chromium, against the native betcalc.
 tests/web/run.sh build/web/betquery.html build/native/cli/betcalc || status=1
-# Now and then a Wine process dies at start before the test program runs (no output at all);
-# such a test is run again, and a test that really fails fails every time.
-tests/wine/session.sh ctest --preset windows --repeat until-pass:3 || status=1
+# Every window test runs once: only a test program that Wine never started (no output at all)
+# is started again, by the launcher tests/wine/launch.sh, which notes it in the build tree.
+tests/wine/restarts.sh --clear build/windows
+tests/wine/session.sh ctest --preset windows || status=1
+tests/wine/restarts.sh build/windows
 exit $status

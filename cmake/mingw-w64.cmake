@@ -13,6 +13,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Test programs run under Wine; the test scripts prepare its prefix and display.
+# Test programs run under Wine, through a launcher that starts again only a program that Wine
+# never started; the test scripts prepare Wine's prefix and display.
 find_program(WINE_PROGRAM NAMES wine wine64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
+get_filename_component(BET_WINE_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/../tests/wine/launch.sh ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BET_WINE_LAUNCHER} ${WINE_PROGRAM})

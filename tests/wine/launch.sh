@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs one Windows test program under Wine; the toolchain makes it the emulator through which
+# ctest runs (and lists) every test program:
+#
+#   tests/wine/launch.sh <wine> <program.exe> [args...]
+#
+# Output and exit status are the program's. Only when the program failed without a single byte
+# of output, on either stream, did it never start (a test program prints its first line before
+# it runs anything), and only then is it started again, at most twice. Each restart is noted in
+# wine-restarts.log at the top of the build tree, where the test command reports them. A program
+# that started and failed is never run again.
+set -uo pipefail
+
+[[ $# -ge 2 ]] || { echo "usage: $0 <wine> <program.exe> [args...]" >&2; exit 2; }
+readonly attempts=3
+
+build_tree() {
+    local dir
+    dir=$(cd "$(dirname "$1")" && pwd) || return
+    while [[ $dir != / && ! -f $dir/CMakeCache.txt ]]; do
+        dir=$(dirname "$dir")
+    done
+    [[ -f $dir/CMakeCache.txt ]] || dir=$(cd "$(dirname "$1")" && pwd)
+    echo "$dir"
+}
+
+out_file=$(mktemp)
+err_file=$(mktemp)
+trap 'rm -f "$out_file" "$err_file"' EXIT
+
+# Runs the command once, its output passed on as it comes and kept for the emptiness check.
+run_once() {
+    local out_fd err_fd out_pid err_pid status
+    exec {out_fd}> >(exec tee -- "$out_file")
+    out_pid=$!
+    exec {err_fd}> >(exec tee -- "$err_file" >&2)
+    err_pid=$!
+    "$@" >&"$out_fd" 2>&"$err_fd"
+    status=$?
+    exec {out_fd}>&- {err_fd}>&-
+    wait "$out_pid" "$err_pid"
+    return "$status"
+}
+
+for attempt in $(seq 1 "$attempts"); do
+    run_once "$@"
+    status=$?
+    if [[ $status -eq 0 || -s $out_file || -s $err_file ]]; then
+        exit "$status"
+    fi
+    if [[ $attempt -lt $attempts ]]; then
+        verdict="started again (attempt $((attempt + 1)) of $attempts)"
+    else
+        verdict="gave up after $attempts attempts"
+    fi
+    log="$(build_tree "$2")/wine-restarts.log"
+    printf '%s %s: exit status %d with no output; %s\n' "$(date -u +%FT%TZ)" "${*:2}" "$status" \
+        "$verdict" >>"$log"
+    echo "launch: $2 did not start (exit status $status, no output); $verdict" >&2
+done
+exit "$status"

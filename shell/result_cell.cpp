@@ -2,6 +2,8 @@
 
 #include "afx/string.h"
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(CResultCell, CWnd)
 ON_MESSAGE(WM_SETTEXT, OnSetText)
 ON_WM_PAINT()
@@ -20,7 +22,45 @@ BOOL CResultCell::Bind(CWnd& control, const CFont& full, const CSmallerFonts& sm
     m_shown = &full;
     m_smaller = &smaller;
     m_lineTop = 0;
-    return SubclassWindow(control.m_hWnd);
+    if (!SubclassWindow(control.m_hWnd)) {
+        return FALSE;
+    }
+    FindFreeColumns();
+    return TRUE;
+}
+
+void CResultCell::FindFreeColumns() {
+    CRect client;
+    GetClientRect(&client);
+    m_width = client.Width();
+    m_freeLeft = 0;
+    m_freeRight = m_width;
+    CRect own = client;
+    ClientToScreen(&own);
+    // A window beside this one shares most of its rows; one above or below only a few. The
+    // dialog may not show yet: what counts is whether the window would.
+    for (HWND other = ::GetWindow(m_hWnd, GW_HWNDFIRST); other != nullptr;
+         other = ::GetWindow(other, GW_HWNDNEXT)) {
+        CRect its;
+        ::GetWindowRect(other, &its);
+        CRect common;
+        const bool shown = (::GetWindowLongW(other, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (other == m_hWnd || !shown || !::IntersectRect(&common, &its, &own) ||
+            2 * common.Height() <= own.Height()) {
+            continue;
+        }
+        if (its.left > own.left) {
+            m_freeRight = std::min(m_freeRight, its.left - own.left);
+        } else {
+            m_freeLeft = std::max(m_freeLeft, its.right - own.left);
+        }
+    }
+}
+
+bool CResultCell::Fits(LONG width) const {
+    // Where the static's centred line starts.
+    const LONG left = (m_width - width) / 2;
+    return left >= m_freeLeft && left + width <= m_freeRight;
 }
 
 void CResultCell::Fit(LPCWSTR text) {
@@ -30,11 +70,9 @@ void CResultCell::Fit(LPCWSTR text) {
     if (length == 0) {
         return;
     }
-    CRect client;
-    GetClientRect(&client);
     CClientDC dc(this);
     const SelectGuard full = dc.SelectObject(*m_full);
-    if (dc.GetTextExtent(text, length).cx <= client.Width()) {
+    if (Fits(dc.GetTextExtent(text, length).cx)) {
         return;
     }
     TEXTMETRIC fullMetrics{};
@@ -42,7 +80,7 @@ void CResultCell::Fit(LPCWSTR text) {
     for (int height = m_smaller->FullHeight() - 1; height >= 1; --height) {
         const CFont* font = m_smaller->Height(height);
         const SelectGuard smaller = dc.SelectObject(*font);
-        if (height == 1 || dc.GetTextExtent(text, length).cx <= client.Width()) {
+        if (height == 1 || Fits(dc.GetTextExtent(text, length).cx)) {
             TEXTMETRIC metrics{};
             dc.GetTextMetrics(&metrics);
             m_shown = font;

@@ -12,6 +12,8 @@
 
 #include <windows.h>
 
+// A field that shares columns with the one beside it (Quorvane's prize cells overlap by a few
+// pixels) keeps its text off them: the neighbour paints its own background there.
 class CResultCell : public CWnd {
   public:
     // Takes over `control`, whose font is `full`, before its first text; `smaller` holds the
@@ -24,6 +26,10 @@ class CResultCell : public CWnd {
     LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
   private:
+    // The columns of the client area that no field beside this one covers.
+    void FindFreeColumns();
+    // Whether a line `width` pixels wide, centred in the field, lies in the free columns.
+    bool Fits(LONG width) const;
     // Picks the font and the line for `text`.
     void Fit(LPCWSTR text);
     bool Shrunk() const { return m_shown != m_full; }
@@ -34,6 +40,9 @@ class CResultCell : public CWnd {
     const CSmallerFonts* m_smaller = nullptr;
     const CFont* m_shown = nullptr;  // the font of the text now; m_full when it fits
     int m_lineTop = 0;               // where a shrunk text's line starts
+    LONG m_width = 0;                // of the client area
+    LONG m_freeLeft = 0;             // the free columns, [m_freeLeft, m_freeRight)
+    LONG m_freeRight = 0;
 
     DECLARE_MESSAGE_MAP()
 };

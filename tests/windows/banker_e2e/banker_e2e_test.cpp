@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <ostream>
@@ -78,8 +79,8 @@ const Program kPrograms[] = {
      L"混合胆托投注查询系统",
      {1000, 1001, 1015, 1016, 1017, 1002, 1003},
      false,
-     {L"4", L"31", L"12", L"4", L"1", L"1", L"1"},
-     {L"4前胆+31前托+1后胆+12后托", L"4前胆+1前托+1后胆+1后托", L"372", L"744", L"a+11b+255000"},
+     {L"2", L"6", L"10", L"0", L"5", L"0", L"2"},
+     {L"2前胆+6前托+1后胆+10后托", L"0前胆+5前托+0后胆+2后托", L"200", L"400", L"700"},
      {L"2", L"6", L"3", L"2", L"4", L"0", L"0"},
      L"填写的前区中奖号码个数不对，总和应该不超过5",
      {L"1", L"14", L"10", L"1", L"4", L"1", L"1"},
@@ -187,6 +188,8 @@ TEST_P(BankerProgram, QueryByMouseFillsTheFiveFieldsOverThePaintedPicture) {
         SCOPED_TRACE(id);
         const std::vector<COLORREF> pixels = PixelsOf(shot, window, Item(id));
         EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), IsDark)) << "the result's text";
+        const int height = ExpectWholeText(opening, shot, window, Item(id), {L"TzArial2", 40});
+        std::printf("%s %d: %s at height %d\n", Form().name, id, Utf8(Text(id)).c_str(), height);
     }
     for (const int id : Form().inputBoxes) {
         SCOPED_TRACE(id);
@@ -275,6 +278,19 @@ TEST_P(BankerProgram, EnterInABoxRunsTheQueryAndKeepsTheProgram) {
     PressKey(VK_RETURN);
     EXPECT_TRUE(WaitUntil([&] { return Shown() == Form().shown; }));
     EXPECT_FALSE(m_program.WaitForExit(300ms));
+}
+
+// The forms whose query button is drawn from pictures take an OK command as a query; Ostrelle,
+// whose button is a plain default push button, ends as any dialog does.
+TEST_P(BankerProgram, OkCommandRunsTheQueryOrEndsThePlainButtonsForm) {
+    Type(Form().bet);
+    ::PostMessageW(m_dialog, WM_COMMAND, IDOK, 0);
+    if (Form().pictureButton) {
+        EXPECT_TRUE(WaitUntil([&] { return Shown() == Form().shown; }));
+        EXPECT_FALSE(m_program.WaitForExit(300ms));
+    } else {
+        EXPECT_TRUE(m_program.WaitForExit());
+    }
 }
 
 TEST_P(BankerProgram, EscEndsTheProgram) {

@@ -64,6 +64,41 @@ inline int ClientWidth(HWND field) {
     return client.right;
 }
 
+// The columns of a field that the player sees its own text in: all of them but those that a
+// visible window beside it (sharing more than half its rows) covers as well.
+struct FreeColumns {
+    LONG left = 0;
+    LONG right = 0;
+
+    // Whether a line `width` wide, centred as the field centres it, lies in these columns.
+    bool Hold(HWND field, LONG width) const {
+        const LONG start = (ClientWidth(field) - width) / 2;
+        return start >= left && start + width <= right;
+    }
+};
+
+inline FreeColumns FreeColumnsOf(HWND field) {
+    RECT own;
+    ::GetWindowRect(field, &own);
+    FreeColumns free{0, own.right - own.left};
+    for (HWND other = ::GetWindow(field, GW_HWNDFIRST); other != nullptr;
+         other = ::GetWindow(other, GW_HWNDNEXT)) {
+        RECT its;
+        RECT common;
+        ::GetWindowRect(other, &its);
+        if (other == field || !::IsWindowVisible(other) || !::IntersectRect(&common, &its, &own) ||
+            2 * (common.bottom - common.top) <= own.bottom - own.top) {
+            continue;
+        }
+        if (its.left > own.left) {
+            free.right = std::min(free.right, its.left - own.left);
+        } else {
+            free.left = std::max(free.left, its.right - own.left);
+        }
+    }
+    return free;
+}
+
 // `text` on one line in `font`, measured with the font selected into the field's own DC.
 struct Measured {
     SIZE extent{};
@@ -105,10 +140,11 @@ inline FontCheck CheckFont(HWND field, HFONT full) {
     const LOGFONTW usedFont = LogFontOf(used);
     FontCheck check{usedFont.lfHeight, {}};
     const int width = ClientWidth(field);
+    const FreeColumns free = FreeColumnsOf(field);
     const LONG fullWidth = Measure(field, full, text).extent.cx;
     const LONG usedWidth = Measure(field, used, text).extent.cx;
     char fault[160] = {};
-    if (fullWidth <= width && used != full) {
+    if (free.Hold(field, fullWidth) && used != full) {
         std::snprintf(fault, sizeof fault, "fits at the full font (%ld of %d) but shown at %ld",
                       fullWidth, width, usedFont.lfHeight);
     } else if (std::wstring(usedFont.lfFaceName) != fullFont.lfFaceName ||
@@ -118,11 +154,12 @@ inline FontCheck CheckFont(HWND field, HFONT full) {
         std::snprintf(fault, sizeof fault, "shown in another kind of font");
     } else if (usedFont.lfHeight <= 0 || usedFont.lfHeight > fullFont.lfHeight) {
         std::snprintf(fault, sizeof fault, "shown at height %ld", usedFont.lfHeight);
-    } else if (usedWidth > width) {
-        std::snprintf(fault, sizeof fault, "%ld wide at height %ld in a field %d wide", usedWidth,
-                      usedFont.lfHeight, width);
+    } else if (usedWidth > width || !free.Hold(field, usedWidth)) {
+        std::snprintf(fault, sizeof fault,
+                      "%ld wide at height %ld in a field %d wide, free from %ld to %ld", usedWidth,
+                      usedFont.lfHeight, width, free.left, free.right);
     } else if (used != full &&
-               WidthAtHeight(field, usedFont, usedFont.lfHeight + 1, text) <= width) {
+               free.Hold(field, WidthAtHeight(field, usedFont, usedFont.lfHeight + 1, text))) {
         std::snprintf(fault, sizeof fault, "height %ld fits as well, shown at %ld",
                       usedFont.lfHeight + 1, usedFont.lfHeight);
     }
@@ -231,6 +268,9 @@ inline void ExpectDrawnOnItsLine(HWND field, HFONT full) {
     const LONG left = (ClientWidth(field) - inUse.extent.cx) / 2;
     const LONG top = (atFull.metrics.tmHeight - inUse.metrics.tmHeight) / 2;
     ASSERT_GE(ink.right, ink.left) << "no ink";
+    const FreeColumns free = FreeColumnsOf(field);
+    EXPECT_GE(ink.left, free.left) << "ink on a neighbour's columns";
+    EXPECT_LT(ink.right, free.right) << "ink on a neighbour's columns";
     EXPECT_NEAR(ink.left, left + alone.left, 1);
     EXPECT_NEAR(ink.right, left + alone.right, 1);
     EXPECT_NEAR(ink.top, top + alone.top, 1);
@@ -357,7 +397,7 @@ class WholeTextWindow : public CalculatorWindow<Dialog> {
             const std::wstring text = WindowText(item);
             SCOPED_TRACE(CString(text).ToUtf8());
             EXPECT_EQ(CheckFont(item, m_fullFonts[field]).fault, "");
-            if (Measure(item, m_fullFonts[field], text).extent.cx <= ClientWidth(item)) {
+            if (FreeColumnsOf(item).Hold(item, Measure(item, m_fullFonts[field], text).extent.cx)) {
                 EXPECT_EQ(FontOf(item), m_fullFonts[field]);
             }
             grown += LogFontOf(FontOf(item)).lfHeight > before[field] ? 1 : 0;

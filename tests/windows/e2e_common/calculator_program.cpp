@@ -21,6 +21,137 @@ std::vector<COLORREF> PixelsOf(const Screenshot& shot, const RECT& window, HWND 
     return pixels;
 }
 
+std::string Utf8(const std::wstring& text) {
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(),
+                          size, nullptr, nullptr);
+    return utf8;
+}
+
+namespace {
+
+HFONT CreateFieldFont(const wchar_t* face, int height) {
+    return ::CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                         DEFAULT_PITCH | FF_SWISS, face);
+}
+
+struct Line {
+    SIZE extent{};
+    TEXTMETRICW metrics{};
+    RECT ink{};  // of the text drawn alone at (0, 0)
+};
+
+Line Draw(HFONT font, const std::wstring& text) {
+    Line line;
+    const HDC screen = ::GetDC(nullptr);
+    const HDC memory = ::CreateCompatibleDC(screen);
+    const HGDIOBJ oldFont = ::SelectObject(memory, font);
+    ::GetTextExtentPoint32W(memory, text.c_str(), static_cast<int>(text.size()), &line.extent);
+    ::GetTextMetricsW(memory, &line.metrics);
+    const int width = line.extent.cx + 8;
+    const int height = line.metrics.tmHeight + 8;
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+    ::ReleaseDC(nullptr, screen);
+    const HGDIOBJ oldBitmap = ::SelectObject(memory, bitmap);
+    const RECT all{0, 0, width, height};
+    ::FillRect(memory, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::SetBkMode(memory, TRANSPARENT);
+    ::SetTextColor(memory, RGB(0, 0, 0));
+    ::TextOutW(memory, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    line.ink = {width, height, -1, -1};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (::GetPixel(memory, x, y) != RGB(255, 255, 255)) {
+                line.ink = {std::min(line.ink.left, static_cast<LONG>(x)),
+                            std::min(line.ink.top, static_cast<LONG>(y)),
+                            std::max(line.ink.right, static_cast<LONG>(x)),
+                            std::max(line.ink.bottom, static_cast<LONG>(y))};
+            }
+        }
+    }
+    ::SelectObject(memory, oldFont);
+    ::SelectObject(memory, oldBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    return line;
+}
+
+}  // namespace
+
+int ExpectWholeText(const Screenshot& before, const Screenshot& after, const RECT& window,
+                    HWND field, FieldFont font) {
+    const std::wstring text = TextOf(field);
+    RECT rect;
+    ::GetWindowRect(field, &rect);
+    const LONG width = rect.right - rect.left;
+    const LONG height = rect.bottom - rect.top;
+    // Rows and columns that a neighbouring field covers as well show its text or background
+    // too: they are left out. A field beside this one shares most of its rows.
+    LONG firstRow = 0;
+    LONG endRow = height;
+    LONG firstColumn = 0;
+    LONG endColumn = width;
+    for (HWND other = ::GetWindow(field, GW_HWNDFIRST); other != nullptr;
+         other = ::GetWindow(other, GW_HWNDNEXT)) {
+        RECT its;
+        ::GetWindowRect(other, &its);
+        RECT common;
+        if (other == field || !::IsWindowVisible(other) || !::IntersectRect(&common, &its, &rect)) {
+            continue;
+        }
+        if (2 * (common.bottom - common.top) > height) {
+            if (its.left > rect.left) {
+                endColumn = std::min(endColumn, its.left - rect.left);
+            } else {
+                firstColumn = std::max(firstColumn, its.right - rect.left);
+            }
+        } else if (its.top > rect.top) {
+            endRow = std::min(endRow, its.top - rect.top);
+        } else {
+            firstRow = std::max(firstRow, its.bottom - rect.top);
+        }
+    }
+    RECT ink{width, height, -1, -1};
+    for (LONG y = firstRow; y < endRow; ++y) {
+        for (LONG x = firstColumn; x < endColumn; ++x) {
+            const int atX = rect.left - window.left + x;
+            const int atY = rect.top - window.top + y;
+            if (before.Pixel(atX, atY) != after.Pixel(atX, atY)) {
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                       std::max(ink.bottom, y)};
+            }
+        }
+    }
+    const auto centredFits = [&](LONG lineWidth) {
+        const LONG start = (width - lineWidth) / 2;
+        return start >= firstColumn && start + lineWidth <= endColumn;
+    };
+    const HFONT fullFont = CreateFieldFont(font.face, font.height);
+    const Line full = Draw(fullFont, text);
+    ::DeleteObject(fullFont);
+    int shown = font.height;
+    Line line = full;
+    while (!centredFits(line.extent.cx) && shown > 1) {
+        --shown;
+        const HFONT smaller = CreateFieldFont(font.face, shown);
+        line = Draw(smaller, text);
+        ::DeleteObject(smaller);
+    }
+    const LONG left = (width - line.extent.cx) / 2;
+    const LONG top = (full.metrics.tmHeight - line.metrics.tmHeight) / 2;
+    EXPECT_TRUE(centredFits(line.extent.cx));
+    EXPECT_GE(ink.right, ink.left) << "no ink";
+    EXPECT_NEAR(ink.left, left + line.ink.left, 1);
+    EXPECT_NEAR(ink.right, left + line.ink.right, 1);
+    EXPECT_NEAR(ink.top, std::max(top + line.ink.top, firstRow), 1);
+    // A line as high as the full one may run past the field's bottom, as it always has.
+    EXPECT_NEAR(ink.bottom, std::min(top + line.ink.bottom, endRow - 1), 1);
+    return shown;
+}
+
 bool ShowsBlueFace(const Screenshot& shot, const RECT& window, HWND button) {
     RECT rect;
     ::GetWindowRect(button, &rect);

@@ -21,6 +21,23 @@ inline constexpr wchar_t kOverCap[] = L"投注太多了,玩命啊?! 不卖!!!彩
 bool IsDark(COLORREF colour);
 // The pixels of `shot` (taken of `window`'s rectangle) that show the window `part`, row by row.
 std::vector<COLORREF> PixelsOf(const Screenshot& shot, const RECT& window, HWND part);
+// For the test's output.
+std::string Utf8(const std::wstring& text);
+
+// The font of a kind of result field as the form asks for it.
+struct FieldFont {
+    const wchar_t* face;
+    int height;
+};
+
+// Whether result field `field` shows its whole text on one line in `after` (taken of
+// `window`'s rectangle, as is `before`, when the field was empty): its ink, the pixels that
+// changed, lies where the text puts it in the largest height of `font` up to the full one at
+// which it fits the field's width (measured here, with the same fonts), centred across the
+// field, on the line whose middle is a full-height line's. Returns that height.
+int ExpectWholeText(const Screenshot& before, const Screenshot& after, const RECT& window,
+                    HWND field, FieldFont font);
+
 // Whether `button` shows the blue face of a query button drawn from pictures.
 bool ShowsBlueFace(const Screenshot& shot, const RECT& window, HWND button);
 // Parks the mouse far off the window and gives a hovered button the time to show its normal

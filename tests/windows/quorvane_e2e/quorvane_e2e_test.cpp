@@ -1,6 +1,6 @@
 // Quorvane.exe as a player meets it: started as its own process, its boxes filled, 查询
 // clicked with the real mouse, its fields, message box and About box read from outside, and
-// Esc or the close box to end it. Leaves a screenshot of the window after a query of 7 and 3.
+// Esc or the close box to end it. Leaves a screenshot of the window after a query of 8 and 12.
 #include "e2e_paths.h"
 #include "tests/windows/e2e_common/calculator_program.h"
 
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,6 @@ TEST_F(QuorvaneProgram, QueryByMouseFillsEveryFieldOverThePaintedPicture) {
     RECT window;
     ::GetWindowRect(m_dialog, &window);
     const Screenshot shot(window);
-    ASSERT_TRUE(shot.SaveBmp(kScreenshotBmp));
 
     const POINT client = ClientOrigin(m_dialog);
     const POINT offset{client.x - window.left, client.y - window.top};
@@ -75,6 +75,32 @@ TEST_F(QuorvaneProgram, QueryByMouseFillsEveryFieldOverThePaintedPicture) {
         EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), IsDark)) << "the result's text";
         EXPECT_EQ(pixels.front(), RGB(236, 233, 216))
             << "a result field shows the picture's ground, not a background of its own";
+    }
+}
+
+// 8 basic numbers make C(8, 5) = 56 and 12 special ones C(12, 2) = 66 combinations: 3696
+// single bets for 7392 yuan, with the longest fixed prizes in the 5+2 and 5+1 cells.
+TEST_F(QuorvaneProgram, QueryOfEightAndTwelveShowsEveryResultWholeInTheScreenshot) {
+    MoveMouseAway();
+    RECT window;
+    ::GetWindowRect(m_dialog, &window);
+    const Screenshot opening(window);
+    Type(L"8", L"12");
+    ASSERT_TRUE(QueryShows(L"3696"));
+    EXPECT_EQ(Text(1034), L"8");
+    EXPECT_EQ(Text(1035), L"12");
+    EXPECT_EQ(Text(1036), L"7392");
+    EXPECT_EQ(Text(1038), L"a+20b+45c+349850");
+    EXPECT_EQ(Text(1039), L"11b+55c+259600");
+
+    MoveMouseAway();
+    const Screenshot shot(window);
+    ASSERT_TRUE(shot.SaveBmp(kScreenshotBmp));
+    for (const int id : kResultFields) {
+        SCOPED_TRACE(id);
+        const FieldFont font = id < 1038 ? FieldFont{L"TzArial2", 40} : FieldFont{L"TzArial3", 16};
+        const int height = ExpectWholeText(opening, shot, window, Item(id), font);
+        std::printf("Quorvane %d: %s at height %d\n", id, Utf8(Text(id)).c_str(), height);
     }
 }
 

@@ -63,8 +63,13 @@ void WriteJson(std::ostream& out, const Report& report, bool withClasses) {
     out << "}\n";
 }
 
-void WriteJsonError(std::ostream& out, std::string_view message) {
-    out << "{\"error\": " << JsonString(message) << "}\n";
+void WriteJsonError(std::ostream& out, std::string_view message,
+                    const std::vector<std::pair<std::string, std::string>>& values) {
+    out << "{\"error\": " << JsonString(message);
+    for (const auto& [key, value] : values) {
+        out << ", " << JsonString(key) << ": " << JsonString(value);
+    }
+    out << "}\n";
 }
 
 }  // namespace betcalc

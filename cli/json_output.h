@@ -14,6 +14,8 @@ std::string JsonString(std::string_view text);
 
 void WriteJson(std::ostream& out, const Report& report, bool withClasses);
 
-void WriteJsonError(std::ostream& out, std::string_view message);
+// The values a refusal still carries (the ticket command's numbers) follow the message.
+void WriteJsonError(std::ostream& out, std::string_view message,
+                    const std::vector<std::pair<std::string, std::string>>& values = {});
 
 }  // namespace betcalc

@@ -10,9 +10,9 @@ namespace betcalc {
 namespace {
 
 int Fail(const Options& options, std::string_view message, int status, std::ostream& out,
-         std::ostream& err) {
+         std::ostream& err, const std::vector<std::pair<std::string, std::string>>& values = {}) {
     if (options.json) {
-        WriteJsonError(out, message);
+        WriteJsonError(out, message, values);
     } else {
         err << message << '\n';
     }
@@ -47,7 +47,7 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
     const Report report =
         line.ticket ? *line.ticket : line.form->query(line.values, line.options.rules);
     if (!report.refusal.empty()) {
-        return Fail(line.options, report.refusal, kExitRefused, out, err);
+        return Fail(line.options, report.refusal, kExitRefused, out, err, report.values);
     }
     if (line.options.json) {
         WriteJson(out, report, line.options.classes);

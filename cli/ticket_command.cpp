@@ -12,11 +12,12 @@ Report TicketReport(const bet::TicketAnswer& answer, const bet::Ticket& ticket,
                     const std::optional<bet::Draw>& draw) {
     const bool withDraw = draw.has_value();
     Report report;
+    // A refused ticket still carries its numbers, so that a front end can show what it read.
+    report.values.emplace_back("ticket", bet::TicketNotation(ticket));
     if (answer.status != bet::TicketStatus::kPriced) {
         report.refusal = answer.message;
         return report;
     }
-    report.values.emplace_back("ticket", bet::TicketNotation(ticket));
     if (withDraw) {
         report.values.emplace_back("draw", bet::DrawNotation(*draw));
     }

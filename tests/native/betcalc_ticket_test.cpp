@@ -221,7 +221,13 @@ TEST(BetcalcTicket, EveryRefusalWithItsMessageAndStatus) {
         EXPECT_EQ(jsonRun.out.rfind("{\"error\": \"" + prefix + expected.message, 0), 0u)
             << jsonRun.out;
         EXPECT_EQ(jsonRun.err, "");
+        // A ticket read but refused still carries its numbers; one that cannot be read none.
+        EXPECT_EQ(jsonRun.out.find(", \"ticket\": \"") != std::string::npos, expected.status == 1)
+            << jsonRun.out;
     }
+    EXPECT_EQ(Betcalc({"--json", "ticket", "5 4 3 2 1 | 6 + 2 1", kDraw}).out,
+              "{\"error\": \"前区胆码有5个，最多只能有4个\", "
+              "\"ticket\": \"01 02 03 04 05 | 06 + 01 02\"}\n");
 }
 
 TEST(BetcalcTicket, WrongArgumentCountsAreUsageErrors) {

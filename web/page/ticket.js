@@ -118,9 +118,9 @@ class TicketTab {
     this.view.setText('draw', draw);
     this.chosen = emptyChoice();
     if (ticket.trim()) {
-      const read = this.run([ticket]);
-      if (read.status === 0) {
-        this.chosen = choiceOf(read.json.ticket);
+      const { json } = this.run([ticket]);
+      if (json.ticket) {
+        this.chosen = choiceOf(json.ticket);
       }
     }
     this.check(true);
@@ -184,15 +184,14 @@ class TicketTab {
     this.check(now);
   }
 
-  // Reads the paste box into the grids once betcalc can read it; a refusal shows when meant.
+  // Reads the paste box into the grids once betcalc can read its numbers, even those of a
+  // ticket the game refuses; a refusal shows when meant.
   paste(now) {
     const text = this.view.input('ticket').value;
     this.texts[0] = text;
-    const read = text.trim() ? this.run([text]) : null;
-    if (read?.status === 0) {
-      this.chosen = choiceOf(read.json.ticket);
-    } else if (!text.trim()) {
-      this.chosen = emptyChoice();
+    const written = text.trim() ? this.run([text]).json.ticket : '';
+    if (written !== undefined) {
+      this.chosen = written ? choiceOf(written) : emptyChoice();
     }
     this.check(now);
   }

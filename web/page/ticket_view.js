@@ -5,7 +5,7 @@
 import { cellTable, element, outcomesSection, resultRow } from 'betquery/view.js';
 
 // Columns of the two grids, which the arrow keys follow.
-export const GRID_COLUMNS = { basic: 7, special: 6 };
+export const GRID_COLUMNS = { basic: 6, special: 6 };
 export const ZONE_SIZES = { basic: 35, special: 12 };
 
 const ZONE_NAMES = { basic: '前区', special: '后区' };

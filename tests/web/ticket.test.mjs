@@ -1,0 +1,388 @@
+// The 对奖 tab as a person uses it: tap balls into a ticket, type the draw, paste a ticket,
+// follow a link, move over the grids with the keys; every answer is the one `betcalc --json
+// ticket` gives, with the outcome table of `betcalc outcomes` for the ticket's form. Also the
+// tab's quality gates and its phone screenshot for the README.
+import assert from 'node:assert/strict';
+import { copyFileSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { betcalc } from './support/betcalc.mjs';
+import { forms } from './support/forms.mjs';
+import { launch, openPage, outputDir, readPanel, screenshotDir } from './support/page.mjs';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+const formLabels = Object.fromEntries(Object.entries(forms).map(([form, { label }]) => [form, label]));
+
+// Tickets as the balls to tap: `b` basic and `s` special numbers, each a drag unless listed
+// in `bb` or `sb` (bankers, tapped twice). The notation is what a player would write.
+const tickets = [
+  { name: 'compound 6+2, three basic hits', b: [3, 8, 15, 22, 27, 31], s: [4, 9],
+    notation: '03 08 15 22 27 31 + 04 09', draw: '03 15 22 28 33 + 05 12' },
+  { name: 'compound 7+3, first prize', b: [1, 2, 3, 4, 5, 6, 7], s: [1, 2, 3],
+    notation: '01 02 03 04 05 06 07 + 01 02 03', draw: '01 02 03 04 05 + 01 02' },
+  { name: 'front 1 banker 5 drags', bb: [1], b: [2, 3, 4, 5, 6], s: [1, 2],
+    notation: '01 | 02 03 04 05 06 + 01 02', draw: '01 02 03 04 05 + 01 02' },
+  { name: 'front 4 bankers 2 drags, beyond the calculator', bb: [1, 2, 3, 4], b: [5, 6],
+    s: [1, 2], notation: '01 02 03 04 | 05 06 + 01 02', draw: '01 02 03 04 05 + 01 02' },
+  { name: 'rear 7 basic, banker and 2 drags', b: [1, 2, 3, 4, 5, 6, 7], sb: [1], s: [2, 3],
+    notation: '01 02 03 04 05 06 07 + 01 | 02 03', draw: '01 02 03 04 05 + 01 02' },
+  { name: 'rear with one special drag', b: [31, 32, 33, 34, 35], sb: [12], s: [11],
+    notation: '31 32 33 34 35 + 12 | 11', draw: '31 32 33 01 02 + 11 03' },
+  { name: 'mixed as the issue writes it', bb: [1, 2], b: [3, 4, 5, 6, 7], sb: [1], s: [2, 3],
+    notation: '01 02 | 03 04 05 06 07 + 01 | 02 03', draw: '03 15 22 28 33 + 05 12' },
+  { name: 'mixed with a prize', bb: [1], b: [2, 3, 4, 5, 6], sb: [1], s: [2, 3],
+    notation: '01 | 02 03 04 05 06 + 01 | 02 03', draw: '02 03 04 05 06 + 01 02' },
+  { name: 'over the cap', b: [...Array(19).keys()].map((i) => i + 1), s: [1, 2],
+    notation: '1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 + 1 2',
+    draw: '01 02 03 04 05 + 01 02' },
+  { name: 'five basic bankers', bb: [1, 2, 3, 4, 5], b: [6], s: [1, 2],
+    notation: '01 02 03 04 05 | 06 + 01 02', draw: '01 02 03 04 05 + 01 02' },
+  { name: 'too few numbers', b: [1, 2, 3, 4], s: [1, 2], notation: '01 02 03 04 + 01 02',
+    draw: '01 02 03 04 05 + 01 02' },
+  { name: 'a draw of four basic numbers', b: [1, 2, 3, 4, 5], s: [1, 2],
+    notation: '01 02 03 04 05 + 01 02', draw: '01 02 03 04 + 01 02' },
+];
+
+// The state each ball of the ticket must show.
+function pressedOf(ticket) {
+  const states = {};
+  for (const [zone, drags, bankers] of [['basic', ticket.b, ticket.bb], ['special', ticket.s, ticket.sb]]) {
+    for (const n of drags ?? []) states[`${zone}-${n}`] = 'true';
+    for (const n of bankers ?? []) states[`${zone}-${n}`] = 'mixed';
+  }
+  return states;
+}
+
+async function readBalls(page) {
+  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('[data-ball]')]
+    .filter((ball) => ball.getAttribute('aria-pressed') !== 'false')
+    .map((ball) => [ball.dataset.ball, ball.getAttribute('aria-pressed')])));
+}
+
+// What the tab must show for the ticket and draw: the answer of betcalc ticket, the compound
+// calculator's cells, and the form's outcome table.
+function expected(notation, draw) {
+  const answer = betcalc('ticket', ...(draw ? [notation, draw] : [notation]));
+  if (answer.status !== 0) {
+    return { fields: { message: answer.json.error.replace(/^betcalc: /, '') }, outcomes: null };
+  }
+  const { ticket, draw: drawn, form, ...rest } = answer.json;
+  assert.ok(ticket && (draw ? drawn : !drawn), 'betcalc writes the numbers back');
+  const fields = { message: '', form: formLabels[form], ...rest };
+  const bet = Object.values(rest).slice(0, forms[form].bet);
+  if (form === 'compound') {
+    const { bets, cost, ...cells } = betcalc('compound', ...bet).json;
+    assert.deepEqual([bets, cost], [rest.bets, rest.cost]);
+    Object.assign(fields, cells);
+  }
+  const list = betcalc('outcomes', form, ...bet);
+  let outcomes;
+  if (list.status === 0) {
+    outcomes = { rows: list.json.outcomes.map(({ hit_type, odds, prize }) => ({ hit_type, odds, prize })),
+                 winning_odds: list.json.winning_odds, message: '' };
+  } else if (list.status === 1) {
+    outcomes = { rows: [], winning_odds: '', message: list.json.error };
+  } else {
+    outcomes = { rows: [], winning_odds: '',
+                 message: `这注彩票超出了${formLabels[form]}计算器的范围，没有全部可能结果的表。` };
+  }
+  return { fields, outcomes };
+}
+
+async function expectShown(page, notation, draw, what) {
+  const { outcomes, hash, ...fields } = await readPanel(page, 'ticket');
+  const want = expected(notation, draw);
+  assert.deepEqual(fields, want.fields, `${what}: fields`);
+  assert.deepEqual(outcomes, want.outcomes, `${what}: outcomes`);
+  return hash;
+}
+
+async function tapTicket(page, ticket) {
+  for (const [zone, drags, bankers] of [['basic', ticket.b, ticket.bb], ['special', ticket.s, ticket.sb]]) {
+    for (const n of bankers ?? []) {
+      await page.click(`[data-ball="${zone}-${n}"]`);
+      await page.click(`[data-ball="${zone}-${n}"]`);
+    }
+    for (const n of drags ?? []) {
+      await page.click(`[data-ball="${zone}-${n}"]`);
+    }
+  }
+}
+
+async function typeDraw(page, draw) {
+  const box = page.getByLabel('本期开奖号码');
+  await box.click();
+  await box.press('Control+A');
+  await box.pressSequentially(draw);
+  await box.press('Enter');
+}
+
+const ticketLink = (notation, draw) =>
+  `#ticket/${encodeURIComponent(notation)}${draw ? `/${encodeURIComponent(draw)}` : ''}`;
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+describe('ticket: tapping balls and typing the draw', () => {
+  for (const ticket of tickets) {
+    test(ticket.name, async () => {
+      // A link without rules keeps the windows' rules, which betcalc uses by default.
+      const { page, problems, close } = await openPage(browser, '#compound/5/2');
+      try {
+        await page.getByRole('tab', { name: '对奖' }).click();
+        await tapTicket(page, ticket);
+        assert.deepEqual(await readBalls(page), pressedOf(ticket));
+        await typeDraw(page, ticket.draw);
+        const hash = await expectShown(page, ticket.notation, ticket.draw, ticket.name);
+        // The link holds the ticket as the grids make it, which betcalc reads the same.
+        const [, linkTicket, linkDraw] = hash.split('/').map(decodeURIComponent);
+        assert.equal(linkDraw, ticket.draw);
+        assert.deepEqual(expected(linkTicket, linkDraw), expected(ticket.notation, ticket.draw));
+        assert.deepEqual(problems, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+});
+
+describe('ticket: links', () => {
+  for (const ticket of tickets) {
+    test(`${ticket.name}: link, then the same link again after a change`, async () => {
+      const link = ticketLink(ticket.notation, ticket.draw);
+      const first = await openPage(browser, link);
+      try {
+        const hash = await expectShown(first.page, ticket.notation, ticket.draw, link);
+        // Also a ticket the game refuses shows the numbers it holds.
+        assert.deepEqual(await readBalls(first.page), pressedOf(ticket));
+        assert.equal(decodeURIComponent(hash).split('/')[2], ticket.draw);
+        // One more tap changes the link; opening that link shows the changed ticket.
+        await first.page.click('[data-ball="basic-35"]');
+        const changed = await readPanel(first.page, 'ticket');
+        const balls = await readBalls(first.page);
+        const second = await openPage(browser, changed.hash);
+        try {
+          assert.deepEqual(await readPanel(second.page, 'ticket'), changed);
+          assert.deepEqual(await readBalls(second.page), balls);
+          assert.deepEqual(second.problems, []);
+        } finally {
+          await second.close();
+        }
+        assert.deepEqual(first.problems, []);
+      } finally {
+        await first.close();
+      }
+    });
+  }
+
+  test('without a draw only the outcome table, for the ticket read from the link', async () => {
+    const notation = '01 02 | 03 04 05 06 07 08 + 01 | 02 03 04';
+    const { page, problems, close } = await openPage(browser, ticketLink(notation));
+    try {
+      const shown = await readPanel(page, 'ticket');
+      assert.equal(shown.hit_type, undefined);
+      assert.equal(shown.prize, undefined);
+      assert.ok(shown.outcomes.rows.length > 5);
+      await expectShown(page, notation, '', 'no draw');
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('rules in the link price the ticket', async () => {
+    const notation = '01 | 02 03 04 05 06 + 01 | 02 03';
+    const draw = '01 02 03 04 05 + 01 02';
+    const { page, problems, close } = await openPage(browser, `#2019-addon-x2/${ticketLink(notation, draw).slice(1)}`);
+    try {
+      const { outcomes, hash, ...fields } = await readPanel(page, 'ticket');
+      const { ticket, draw: drawn, form, ...want } =
+        betcalc('--rules', '2019', '--addon', '--multiple', '2', 'ticket', notation, draw).json;
+      assert.deepEqual(fields, { message: '', form: formLabels[form], ...want });
+      assert.equal(fields.cost, '60');  // 10 single bets at 3 yuan, twice
+      assert.notEqual(fields.prize, betcalc('ticket', notation, draw).json.prize);
+      assert.ok(hash.startsWith('#2019-addon-x2/ticket/'), hash);
+      assert.ok(outcomes.rows.length > 0);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('a link that is no ticket shows betcalc\'s message', async () => {
+    const { page, problems, close } = await openPage(browser, ticketLink('01 02 x + 01', '01 02 03 04 05 + 01 02'));
+    try {
+      await expectShown(page, '01 02 x + 01', '01 02 03 04 05 + 01 02', 'bad link');
+      assert.equal((await readPanel(page, 'ticket')).message, '投注号码中的“x”不是号码');
+      assert.deepEqual(await readBalls(page), {});
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('ticket: the paste box', () => {
+  const pastes = [
+    { text: '1,2|3,4,5,6,7+5|2,12', balls: { bb: [1, 2], b: [3, 4, 5, 6, 7], sb: [5], s: [2, 12] } },
+    { text: '3 8 15 22 27 31 + 4 9', balls: { b: [3, 8, 15, 22, 27, 31], s: [4, 9] } },
+    { text: '01，02，03，04，05 + 06，07', balls: { b: [1, 2, 3, 4, 5], s: [6, 7] } },
+  ];
+  for (const paste of pastes) {
+    test(paste.text, async () => {
+      const { page, problems, close } = await openPage(browser, '#ticket');
+      try {
+        await typeDraw(page, '3,15,22,28,33+5,12');
+        await page.getByLabel('投注号码（可粘贴）').fill(paste.text);
+        await page.getByRole('button', { name: '读入' }).click();
+        assert.deepEqual(await readBalls(page), pressedOf(paste.balls));
+        await expectShown(page, paste.text, '3,15,22,28,33+5,12', paste.text);
+        assert.deepEqual(problems, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('a refused paste shows its numbers and names the fault; 清空 empties them', async () => {
+    const { page, problems, close } = await openPage(browser, '#ticket');
+    try {
+      await tapTicket(page, { b: [1, 2, 3, 4, 5], s: [1, 2] });
+      const box = page.getByLabel('投注号码（可粘贴）');
+      assert.equal(await box.inputValue(), '01 02 03 04 05 + 01 02');
+      await box.fill('01 02 03 + 01 02');
+      await box.press('Enter');
+      assert.equal((await readPanel(page, 'ticket')).message, '前区号码只有3个，至少要有5个');
+      assert.deepEqual(await readBalls(page), pressedOf({ b: [1, 2, 3], s: [1, 2] }));
+      // Text that is no ticket leaves the balls as they were.
+      await box.fill('01 02 03 + 01 0x');
+      await box.press('Enter');
+      assert.equal((await readPanel(page, 'ticket')).message, '投注号码中的“0x”不是号码');
+      assert.deepEqual(await readBalls(page), pressedOf({ b: [1, 2, 3], s: [1, 2] }));
+      await page.getByRole('button', { name: '清空' }).click();
+      assert.deepEqual(await readBalls(page), {});
+      assert.equal(await box.inputValue(), '');
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('ticket: the keyboard', () => {
+  test('arrow keys move over a grid, Space cycles a ball, Home and End reach its ends', async () => {
+    const { page, problems, close } = await openPage(browser, '#ticket');
+    try {
+      const focused = () => page.evaluate(() => document.activeElement?.dataset.ball ?? null);
+      await page.locator('[data-ball="basic-1"]').focus();
+      await page.keyboard.press('ArrowRight');
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await focused(), 'basic-3');
+      await page.keyboard.press('Space');
+      assert.deepEqual(await readBalls(page), { 'basic-3': 'true' });
+      await page.keyboard.press('Space');
+      assert.deepEqual(await readBalls(page), { 'basic-3': 'mixed' });
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await focused(), 'basic-9');
+      await page.keyboard.press('Space');
+      await page.keyboard.press('ArrowUp');
+      await page.keyboard.press('ArrowLeft');
+      assert.equal(await focused(), 'basic-2');
+      await page.keyboard.press('End');
+      assert.equal(await focused(), 'basic-35');
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await focused(), 'basic-35', 'the grid ends at 35');
+      await page.keyboard.press('Home');
+      assert.equal(await focused(), 'basic-1');
+      // One tab stop per grid: Tab leaves the basic grid for the special one.
+      const stops = await page.evaluate(() => [...document.querySelectorAll('[data-ball]')]
+        .filter((ball) => ball.tabIndex === 0).map((ball) => ball.dataset.ball));
+      assert.deepEqual(stops, ['basic-1', 'special-1']);
+      await page.keyboard.press('Tab');
+      assert.equal(await focused(), 'special-1');
+      await page.keyboard.press('Space');
+      await page.keyboard.press('ArrowRight');
+      await page.keyboard.press('Space');
+      await page.keyboard.press('Space');
+      await page.keyboard.press('Space');
+      assert.deepEqual(await readBalls(page),
+                       { 'basic-3': 'mixed', 'basic-9': 'true', 'special-1': 'true' });
+      assert.equal(await page.getByLabel('投注号码（可粘贴）').inputValue(), '03 | 09 + 01');
+      assert.equal((await readPanel(page, 'ticket')).message, '前区号码只有2个，至少要有5个');
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('ticket: quality', () => {
+  const link = ticketLink('01 02 | 03 04 05 06 07 + 01 | 02 03', '03 04 22 28 33 + 01 12');
+
+  test('at 360 px: no sideways scroll, 44 px targets, labelled boxes', async () => {
+    const { page, problems, close } = await openPage(browser, link, { width: 360, height: 740 });
+    try {
+      const layout = await page.evaluate(() => {
+        const visible = (node) => node.getClientRects().length > 0;
+        const panel = document.querySelector('[data-form="ticket"]');
+        return {
+          scrollWidth: document.documentElement.scrollWidth,
+          clientWidth: document.documentElement.clientWidth,
+          targets: [...panel.querySelectorAll('button, input')].filter(visible)
+            .map((node) => ({ name: node.dataset.ball ?? node.id ?? node.textContent,
+                              ...node.getBoundingClientRect().toJSON() })),
+          unlabelled: [...panel.querySelectorAll('input')].filter((input) => input.labels.length !== 1)
+            .map((input) => input.id),
+          balls: panel.querySelectorAll('button[data-ball]').length,
+        };
+      });
+      assert.ok(layout.scrollWidth <= layout.clientWidth, `scroll width ${layout.scrollWidth}`);
+      assert.equal(layout.balls, 47);
+      for (const target of layout.targets) {
+        assert.ok(target.height >= 44 && target.width >= 44, `${target.name}: ${target.width}x${target.height}`);
+        assert.ok(target.right <= 360, `${target.name} reaches ${target.right}`);
+      }
+      assert.deepEqual(layout.unlabelled, []);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('no serious or critical accessibility finding, phone and desktop', async () => {
+    for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
+      const { page, problems, close } = await openPage(browser, link, viewport);
+      try {
+        await page.evaluate(axeSource);
+        const results = await page.evaluate(() => globalThis.axe.run(document));
+        const findings = results.violations
+          .filter((violation) => ['serious', 'critical'].includes(violation.impact))
+          .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
+        assert.deepEqual(findings, [], `at ${viewport.width} px`);
+        assert.deepEqual(problems, []);
+      } finally {
+        await close();
+      }
+    }
+  });
+
+  test('phone screenshot for the README', async () => {
+    const { page, problems, close } = await openPage(browser, link, { width: 390, height: 844 });
+    try {
+      assert.equal((await readPanel(page, 'ticket')).form, '混合胆托');
+      // The phone's width, from the top of the page down to the end of the answer.
+      const answer = await page.locator('[data-form="ticket"] .answer').boundingBox();
+      const file = join(outputDir, 'web-ticket-phone.png');
+      await page.screenshot({ path: file, fullPage: true,
+                              clip: { x: 0, y: 0, width: 390, height: Math.ceil(answer.y + answer.height + 12) } });
+      copyFileSync(file, join(screenshotDir, 'web-ticket-phone.png'));
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+});

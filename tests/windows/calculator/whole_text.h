@@ -204,6 +204,24 @@ inline Picture ScreenPicture(HWND field) {
     return picture;
 }
 
+// The field drawn into a memory DC of its size by WM_PRINTCLIENT, as a printout or a window
+// animation asks for it.
+inline Picture PrintedPicture(HWND field) {
+    RECT client;
+    ::GetClientRect(field, &client);
+    const HDC screen = ::GetDC(field);
+    const HDC memory = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ::ReleaseDC(field, screen);
+    const HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::SendMessageW(field, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    Picture picture = Capture(memory, client.right, client.bottom);
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    return picture;
+}
+
 // The smallest rectangle holding every pixel where `a` and `b` differ; empty when none does.
 inline RECT Difference(const Picture& a, const Picture& b) {
     RECT box{a.width, a.height, -1, -1};

@@ -1,6 +1,6 @@
 // The page's time from navigation to its first results, against a minimal page that
-// instantiates a WebAssembly module of the same size (inline, as the page carries its own)
-// and writes one text; and the page's size, plain and gzip-compressed. Prints a Markdown
+// instantiates a WebAssembly module of the same size (inline in base64, uncompressed) and
+// writes one text; and the page's size, plain and gzip-compressed. Prints a Markdown
 // section for bench/results.md.
 //
 //   node load_bench.mjs PAGE WORK_DIR [LOADS]
@@ -8,7 +8,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { gzipSync } from 'node:zlib';
+import { gunzipSync, gzipSync } from 'node:zlib';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(join(here, '../../tests/web/package.json'))('playwright-core');
@@ -16,8 +16,9 @@ const { chromium } = createRequire(join(here, '../../tests/web/package.json'))('
 const [pagePath, workDir, loadsArgument] = process.argv.slice(2);
 const loads = Number(loadsArgument ?? 21);
 const page = readFileSync(pagePath);
-const wasmBase64 = /data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/.exec(page.toString())[1];
-const wasmSize = Buffer.from(wasmBase64, 'base64').length;
+// The page carries its module gzip-compressed in base64.
+const wasmBase64 = /<script[^>]*data-wasm="gzip"[^>]*>([A-Za-z0-9+/=\s]+)<\/script>/.exec(page.toString())[1];
+const wasmSize = gunzipSync(Buffer.from(wasmBase64, 'base64')).length;
 
 // A valid module of exactly `size` bytes: one function that returns a number, and a data
 // segment that fills the rest.
@@ -63,13 +64,17 @@ WebAssembly.instantiate(bytes).then(({ instance }) => {
 </script></body></html>`);
 
 // Milliseconds from navigation start until a result field first holds text, seen by an
-// observer that the browser installs before the document's own scripts run.
+// observer that the browser installs before the document's own scripts run, and until the
+// frame that paints it (the first task after that frame's animation callbacks).
 const watch = () => {
   new MutationObserver((_, observer) => {
     const field = document.querySelector('[data-field="bets"]');
     if (field?.textContent) {
-      window.firstResult = performance.now();
+      const text = performance.now();
       observer.disconnect();
+      requestAnimationFrame(() => setTimeout(() => {
+        window.firstResult = { text, painted: performance.now() };
+      }));
     }
   }).observe(document, { subtree: true, childList: true, characterData: true });
 };
@@ -86,14 +91,18 @@ async function timeLoad(url) {
   return time;
 }
 
-const times = { page: [], minimal: [] };
+const times = { page: [], minimal: [], pagePainted: [], minimalPainted: [] };
 const pageUrl = pathToFileURL(resolve(pagePath)).href + '#compound/7/3';
 const minimalUrl = pathToFileURL(minimalPath).href;
 await timeLoad(pageUrl);
 await timeLoad(minimalUrl);
 for (let i = 0; i < loads; ++i) {
-  times.page.push(await timeLoad(pageUrl));
-  times.minimal.push(await timeLoad(minimalUrl));
+  const page = await timeLoad(pageUrl);
+  const minimal = await timeLoad(minimalUrl);
+  times.page.push(page.text);
+  times.pagePainted.push(page.painted);
+  times.minimal.push(minimal.text);
+  times.minimalPainted.push(minimal.painted);
 }
 await browser.close();
 
@@ -105,6 +114,9 @@ const quartiles = (values) => {
 const [pageMedian, pageLow, pageHigh] = quartiles(times.page);
 const [minMedian, minLow, minHigh] = quartiles(times.minimal);
 const ratio = pageMedian / minMedian;
+const [paintedMedian, paintedLow, paintedHigh] = quartiles(times.pagePainted);
+const [minPaintedMedian, minPaintedLow, minPaintedHigh] = quartiles(times.minimalPainted);
+const paintedRatio = paintedMedian / minPaintedMedian;
 const plain = page.length;
 const gzip = gzipSync(page, { level: 9 }).length;
 const verdict = (met) => (met ? 'met' : '**missed**');
@@ -112,14 +124,16 @@ const ms = (value) => value.toFixed(1);
 
 console.log(`### Navigation to the first results
 
-From navigation start until the first result field holds text, in headless Chromium from
-\`file://\` (a fresh browser context each load), against a minimal page that instantiates an
-inline WebAssembly module of the same size (${wasmSize} bytes) and writes one text: median
-(quartiles) of ${loads} loads each, alternating, in ms.
+From navigation start until the first result field holds text, and until the frame that
+paints it, in headless Chromium from \`file://\` (a fresh browser context each load), against a
+minimal page that instantiates an inline WebAssembly module of the same size (${wasmSize}
+bytes, base64) and writes one text: median (quartiles) of ${loads} loads each, alternating,
+in ms.
 
-| page | time | minimal page | ratio | target ≤ 1.3× |
+| page, until | time | minimal page | ratio | target ≤ 1.3× |
 |---|---|---|---|---|
-| betquery.html#compound/7/3 | ${ms(pageMedian)} (${ms(pageLow)}–${ms(pageHigh)}) | ${ms(minMedian)} (${ms(minLow)}–${ms(minHigh)}) | ${ratio.toFixed(2)} | ${verdict(ratio <= 1.3)} |
+| betquery.html#compound/7/3, text set | ${ms(pageMedian)} (${ms(pageLow)}–${ms(pageHigh)}) | ${ms(minMedian)} (${ms(minLow)}–${ms(minHigh)}) | ${ratio.toFixed(2)} | ${verdict(ratio <= 1.3)} |
+| betquery.html#compound/7/3, painted | ${ms(paintedMedian)} (${ms(paintedLow)}–${ms(paintedHigh)}) | ${ms(minPaintedMedian)} (${ms(minPaintedLow)}–${ms(minPaintedHigh)}) | ${paintedRatio.toFixed(2)} | ${verdict(paintedRatio <= 1.3)} |
 
 ### Size
 

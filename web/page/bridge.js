@@ -3,9 +3,20 @@
 
 const SEPARATOR = '\x1f';
 
+// The module travels inside the page, gzip-compressed in base64.
+async function moduleBytes() {
+  const text = atob(document.querySelector('script[data-wasm]').textContent.trim());
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) {
+    bytes[i] = text.charCodeAt(i);
+  }
+  const plain = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Response(plain).arrayBuffer();
+}
+
 // `createBetQuery` is the factory the emscripten glue defines; the page reads it once.
 export async function connect() {
-  const module = await globalThis.createBetQuery();
+  const module = await globalThis.createBetQuery({ wasmBinary: await moduleBytes() });
   const call = (name, types, values) => JSON.parse(module.ccall(name, 'string', types, values));
   return {
     // betcalc with these arguments, e.g. run(['--json', 'compound', '7', '3']).

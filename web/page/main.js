@@ -34,24 +34,33 @@ class Controller {
       this.state.rules = rememberedRules() ?? Rules.newest();
     }
     this.bar.show(this.state.rules);
-    this.showAll();
+    this.showAll(true);
     history.replaceState(null, '', this.state.address());
     this.listen();
   }
 
-  // The calculator on show comes first, so that its results appear at once; the hidden ones
-  // are filled in a moment later.
-  showAll() {
+  // On opening, the results on show are painted first; their outcomes, the hidden calculators
+  // and the other tabs follow.
+  showAll(opening = false) {
     const calculators = tabs.filter((each) => !each.render);
     const shown = calculators.filter((tab) => tab.form === this.state.form);
-    const fill = (list) => list.forEach((tab) => {
+    const fill = (list, withOutcomes) => list.forEach((tab) => {
       this.view.setTexts(tab, this.state.texts.get(tab.form));
-      this.query(tab, true);
+      this.query(tab, true, withOutcomes);
     });
-    fill(shown);
-    this.ownTabs.forEach((own) => own.show());
-    this.view.showTab(this.state.tab);
-    setTimeout(() => fill(calculators.filter((tab) => !shown.includes(tab))));
+    const rest = () => {
+      fill(calculators.filter((tab) => !shown.includes(tab) || opening), true);
+      this.ownTabs.forEach((own) => own.show());
+    };
+    fill(shown, !opening);
+    if (opening && !this.state.tab.render) {
+      this.view.showTab(this.state.tab);
+      // After the frame that paints them.
+      requestAnimationFrame(() => setTimeout(rest));
+    } else {
+      rest();
+      this.view.showTab(this.state.tab);
+    }
   }
 
   listen() {
@@ -156,9 +165,10 @@ class Controller {
     history.replaceState(null, '', this.state.address());
   }
 
-  // Shows the results of the boxes as they read now. A refusal waits for a pause in the
-  // typing unless `now` (Enter, 查询, leaving the box, a stepper, a link).
-  query(tab, now) {
+  // Shows the results of the boxes as they read now, and the bet's outcomes unless told not
+  // to. A refusal waits for a pause in the typing unless `now` (Enter, 查询, leaving the box, a
+  // stepper, a link).
+  query(tab, now, withOutcomes = true) {
     clearTimeout(this.timers.get(tab.form));
     this.timers.delete(tab.form);
     const texts = this.state.texts.get(tab.form);
@@ -186,7 +196,9 @@ class Controller {
     const betType = tab.betType ? read.arguments.slice(0, tab.betType.length).join(' + ') : '';
     this.view.showResults(tab, report, betType);
     this.view.showPricedBy(tab.form, this.state.rules.describe());
-    this.view.showOutcomes(tab.form, this.outcomes(tab, read.arguments.slice(0, tab.betArguments)));
+    if (withOutcomes) {
+      this.view.showOutcomes(tab.form, this.outcomes(tab, read.arguments.slice(0, tab.betArguments)));
+    }
   }
 
   refuse(tab, message, field) {

@@ -103,8 +103,10 @@ function calculator(tab, ranges) {
 
 export class PageView {
   // `ranges` maps each form to a Map of field name to {min, max}.
+  // Calculator panels are built when first needed, so that the one on show appears first.
   constructor(tabs, ranges) {
     this.tabs = tabs;
+    this.ranges = ranges;
     this.tabList = document.querySelector('[data-tabs]');
     this.main = document.querySelector('[data-forms]');
     this.title = document.querySelector('[data-title]');
@@ -114,12 +116,19 @@ export class PageView {
                                               'aria-controls': `panel-${tab.form}`,
                                               'aria-selected': 'false', tabindex: '-1',
                                               'data-tab': tab.form }, tab.label));
-      this.main.append(tab.render ? tab.render(tab) : calculator(tab, ranges.get(tab.form) ?? new Map()));
+      if (tab.render) {
+        this.main.append(tab.render(tab));
+      }
     }
   }
 
   panel(form) {
-    return this.main.querySelector(`[data-form="${form}"]`);
+    const built = this.main.querySelector(`[data-form="${form}"]`);
+    if (built) {
+      return built;
+    }
+    const tab = this.tabs.find((each) => each.form === form);
+    return this.main.appendChild(calculator(tab, this.ranges.get(form) ?? new Map()));
   }
 
   showTab(tab) {
@@ -128,8 +137,11 @@ export class PageView {
       const button = this.tabList.querySelector(`[data-tab="${each.form}"]`);
       button.setAttribute('aria-selected', String(selected));
       button.tabIndex = selected ? 0 : -1;
-      this.panel(each.form).hidden = !selected;
     }
+    for (const panel of this.main.querySelectorAll('[data-form]')) {
+      panel.hidden = panel.dataset.form !== tab.form;
+    }
+    this.panel(tab.form).hidden = false;
     this.title.textContent = `--${tab.title}`;
     document.title = `体育彩票超级大乐透--${tab.title}`;
   }

@@ -54,12 +54,13 @@ function moduleOfSize(size) {
 
 const minimal = moduleOfSize(wasmSize);
 const minimalPath = resolve(workDir, 'minimal-wasm-page.html');
-writeFileSync(minimalPath, `<!doctype html><html lang="en"><head><meta charset="utf-8">
+// It writes its one text as the page's first result reads, a count and its unit 注.
+writeFileSync(minimalPath, `<!doctype html><html lang="zh-CN"><head><meta charset="utf-8">
 <title>minimal</title><link rel="icon" href="data:,"></head><body><output data-field="bets"></output>
 <script>
 const bytes = Uint8Array.from(atob("${minimal.toString('base64')}"), (ch) => ch.charCodeAt(0));
 WebAssembly.instantiate(bytes).then(({ instance }) => {
-  document.querySelector('output').textContent = String(instance.exports.answer());
+  document.querySelector('output').textContent = \`\${instance.exports.answer()} 注\`;
 });
 </script></body></html>`);
 

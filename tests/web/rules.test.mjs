@@ -137,6 +137,27 @@ test('a link may lead with rules; one without keeps meaning the windows\' table'
   await old.close();
 });
 
+test('the 对奖 tab checks a ticket under the rules and names them', async () => {
+  const ticket = '01 02 03 04 05 + 01 02';
+  const draw = '01 02 03 04 06 + 01 02';
+  const link = `#2009-addon-x2/ticket/${encodeURIComponent(ticket)}/${encodeURIComponent(draw)}`;
+  const { page, problems, close } = await openPage(browser, link);
+  const prize = page.locator('[data-form="ticket"] .answer [data-field="prize"]');
+  // 4+2 under 2009 with the add-on: (3000 + 1500) * 2.
+  await page.waitForFunction(() =>
+    document.querySelector('[data-form="ticket"] .answer [data-field="prize"]')?.textContent === '9000');
+  const want = betcalc('--rules', '2009', '--addon', '--multiple', '2', 'ticket', ticket, draw);
+  assert.equal(await prize.textContent(), want.json.prize);
+  assert.equal(await pricedBy(page, 'ticket'), '计奖规则：2009年版（09121期起） · 追加投注 · 2倍');
+  await bar(page, 'edition').selectOption('2019');
+  await page.waitForFunction(() =>
+    document.querySelector('[data-form="ticket"] .answer [data-field="prize"]')?.textContent === '6000');
+  assert.equal(await pricedBy(page, 'ticket'), '计奖规则：2019年版（19019期起） · 追加投注 · 2倍');
+  assert.ok((await page.evaluate(() => location.hash)).startsWith('#2019-addon-x2/ticket/'));
+  assert.deepEqual(problems, []);
+  await close();
+});
+
 test('following a link with other rules moves the bar', async () => {
   const { page, problems, close } = await openPage(browser, '#compound/7/3');
   await page.evaluate(() => { location.hash = '#2019-addon/compound/7/3'; });

@@ -62,6 +62,7 @@ export function renderTicketTab(tab) {
     element('div', { class: 'answer' },
       element('p', { class: 'message', 'data-field': 'message', 'aria-live': 'polite' }),
       element('dl', { class: 'results', 'aria-live': 'polite', 'data-ticket-results': '' }),
+      element('p', { class: 'priced-by', 'data-priced-by': '' }),
       element('div', { 'data-ticket-cells': '' })),
     outcomesSection(tab));
 }

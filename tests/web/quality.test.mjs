@@ -3,11 +3,12 @@
 // critical accessibility finding; and the README's screenshots after a query.
 import assert from 'node:assert/strict';
 import { copyFileSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { launch, openPage, outputDir, screenshotDir } from './support/page.mjs';
+import { launch, openPage, outputDir, pagePath, screenshotDir } from './support/page.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -92,5 +93,35 @@ test('screenshots after a query, phone and desktop', async () => {
     } finally {
       await close();
     }
+  }
+});
+
+test('works from a static web host as from disk, asking it for the page alone', async () => {
+  const asked = [];
+  const server = createServer((request, response) => {
+    asked.push(request.url);
+    if (request.url === '/betquery.html') {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.end(readFileSync(pagePath));
+    } else {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    await page.goto(`http://127.0.0.1:${server.address().port}/betquery.html#rear/5/2/5/1/1`);
+    const prize = page.locator('[data-form="rear"] .answer [data-field="prize"]');
+    await prize.filter({ hasText: /./ }).waitFor();
+    assert.equal(await prize.textContent(), 'a+b');
+    assert.deepEqual(errors, []);
+    assert.deepEqual(asked, ['/betquery.html']);
+  } finally {
+    await context.close();
+    server.close();
   }
 });

@@ -132,7 +132,7 @@ CommandLine ReadCommandLine(std::span<const std::string_view> args) {
         }
         formName = args[next++];
     }
-    if (formName == kTicketCommand && !line.outcomes) {
+    if (formName == kTicketCommand) {
         ReadTicketCommand(line, args.subspan(next));
         return line;
     }

@@ -37,7 +37,9 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
             break;
     }
     if (line.outcomes) {
-        const bet::OutcomeTable table = line.form->outcomes(line.values, line.options.rules);
+        const bet::OutcomeTable table = line.ticketTable
+                                            ? *line.ticketTable
+                                            : line.form->outcomes(line.values, line.options.rules);
         if (table.status != bet::OutcomeStatus::kComputed) {
             return Fail(line.options, std::string(table.message), kExitRefused, out, err);
         }

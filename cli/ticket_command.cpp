@@ -4,6 +4,7 @@
 
 #include "arith/decimal_format.h"
 #include "ticket/ticket_notation.h"
+#include "ticket/ticket_outcomes.h"
 
 namespace betcalc {
 namespace {
@@ -43,9 +44,38 @@ void ArgumentError(CommandLine& line, std::string error) {
     line.error = std::move(error);
 }
 
+// "outcomes ticket TICKET": the ticket's outcome table; a ticket the game refuses is refused
+// as the query refuses it, with its numbers.
+void ReadTicketOutcomes(CommandLine& line, std::span<const std::string_view> arguments) {
+    if (arguments.size() != 1) {
+        line.error = "outcomes " + std::string(kTicketCommand) + " takes a ticket, not " +
+                     std::to_string(arguments.size()) + " arguments";
+        return;
+    }
+    const bet::ReadTicket read = bet::ReadTicketNotation(arguments[0]);
+    if (!read.ticket) {
+        return ArgumentError(line, read.error);
+    }
+    const bet::TicketAnswer answer =
+        bet::CheckTicket(*read.ticket, std::nullopt, line.options.rules);
+    if (answer.status == bet::TicketStatus::kBadNumber) {
+        return ArgumentError(line, answer.message);
+    }
+    line.status = CommandStatus::kQuery;
+    if (answer.status != bet::TicketStatus::kPriced) {
+        line.outcomes = false;
+        line.ticket = TicketReport(answer, *read.ticket, std::nullopt);
+        return;
+    }
+    line.ticketTable = bet::TicketOutcomes(*read.ticket, line.options.rules);
+}
+
 }  // namespace
 
 void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> arguments) {
+    if (line.outcomes) {
+        return ReadTicketOutcomes(line, arguments);
+    }
     if (arguments.empty() || arguments.size() > 2) {
         line.error = std::string(kTicketCommand) + " takes a ticket and a draw, not " +
                      std::to_string(arguments.size()) + " arguments";

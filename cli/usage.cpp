@@ -33,6 +33,7 @@ std::string UsageText() {
     std::ostringstream text;
     text << "usage: betcalc [--json] [--classes] [RULES] FORM ARGUMENTS...\n"
             "       betcalc [--json] [--classes] [RULES] ticket TICKET [DRAW]\n"
+            "       betcalc [--json] [RULES] outcomes ticket TICKET\n"
             "       betcalc [--json] [RULES] outcomes FORM BET...\n"
             "       betcalc --help\n"
             "\n"
@@ -78,6 +79,9 @@ std::string UsageText() {
            "      cost, prize (compound: the cell of the draw's outcome F+B, 0 when it wins\n"
            "      nothing; bet_type N+M, hit_type F+B). Without DRAW: ticket, form, the bet's\n"
            "      counts, bet_type, bets, cost. --classes gives the classes of the draw.\n"
+           "  outcomes ticket TICKET\n"
+           "      every outcome of the ticket, as outcomes gives it for the ticket's form and\n"
+           "      counts (below), also for a ticket beyond that form's ranges.\n"
            "\n"
            "Every outcome of a bet:\n"
            "  outcomes FORM BET...\n"

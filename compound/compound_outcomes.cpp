@@ -4,13 +4,10 @@
 #include "compound/compound_bet.h"
 
 namespace bet {
-namespace {
 
 OutcomeHits CompoundHits(const ZoneHits& basic, const ZoneHits& special) {
     return {{basic.drags, special.drags}, MatchClassName(basic.drags, special.drags)};
 }
-
-}  // namespace
 
 OutcomeTable CompoundOutcomes(uint32_t basicCount, uint32_t specialCount, const PrizeRules& rules) {
     if (!kCompoundBasicCount.Accepts(basicCount) || !kCompoundSpecialCount.Accepts(specialCount)) {

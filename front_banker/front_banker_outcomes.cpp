@@ -5,14 +5,11 @@
 #include "front_banker/front_banker_bet.h"
 
 namespace bet {
-namespace {
 
 OutcomeHits FrontHits(const ZoneHits& basic, const ZoneHits& special) {
     return {{basic.bankers, basic.drags, special.drags},
             FormatDecimals("%d胆+%d托+%d特", {basic.bankers, basic.drags, special.drags})};
 }
-
-}  // namespace
 
 OutcomeTable FrontBankerOutcomes(uint32_t bankerCount, uint32_t dragCount, uint32_t specialCount,
                                  const PrizeRules& rules) {

@@ -10,13 +10,13 @@ namespace {
 // Every single bet holds the one rear banker, as in the query.
 constexpr int32_t kRearBankers = 1;
 
+}  // namespace
+
 OutcomeHits MixedHits(const ZoneHits& front, const ZoneHits& rear) {
     return {{front.bankers, front.drags, rear.bankers, rear.drags},
             FormatDecimals("%d前胆+%d前托+%d后胆+%d后托",
                            {front.bankers, front.drags, rear.bankers, rear.drags})};
 }
-
-}  // namespace
 
 OutcomeTable MixedBankerOutcomes(uint32_t frontBankerCount, uint32_t frontDragCount,
                                  uint32_t rearBankerCount, uint32_t rearDragCount,

@@ -10,12 +10,12 @@ namespace {
 // The one special banker that every single bet holds.
 constexpr int32_t kSpecialBankers = 1;
 
+}  // namespace
+
 OutcomeHits RearHits(const ZoneHits& basic, const ZoneHits& special) {
     return {{basic.drags, special.bankers, special.drags},
             FormatDecimals("%d特+%d胆+%d托", {basic.drags, special.bankers, special.drags})};
 }
-
-}  // namespace
 
 OutcomeTable RearBankerOutcomes(uint32_t basicCount, uint32_t dragCount, const PrizeRules& rules) {
     if (!kRearBasicCount.Accepts(basicCount) || !kRearDragCount.Accepts(dragCount)) {

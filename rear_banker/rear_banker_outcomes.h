@@ -9,6 +9,9 @@
 
 namespace bet {
 
+// The hit type of an outcome of the form, as its query writes it; ticket checking shares it.
+OutcomeHits RearHits(const ZoneHits& basic, const ZoneHits& special);
+
 // The bet part of the window's inputs: N and T, besides the one special banker. Hits are F, d
 // and t. Safe for any counts: those out of range give kOutOfRange. With all 12 special numbers
 // as drags the ticket overruns the special zone and is refused.

@@ -242,11 +242,60 @@ TEST(BetcalcTicket, WrongArgumentCountsAreUsageErrors) {
     }
 }
 
+TEST(BetcalcTicket, OutcomesOfATicket) {
+    // In the calculator's ranges, the form's own table.
+    for (const bool json : {false, true}) {
+        std::vector<std::string> ticket{"outcomes", "ticket",
+                                        "01 02 | 03 04 05 06 07 + 01 | 02 03"};
+        std::vector<std::string> form{"outcomes", "mixed", "2", "5", "2"};
+        if (json) {
+            ticket.insert(ticket.begin(), "--json");
+            form.insert(form.begin(), "--json");
+        }
+        const ProgramRun fromTicket = Betcalc(ticket);
+        EXPECT_EQ(fromTicket.exitStatus, 0);
+        EXPECT_EQ(fromTicket.out, Betcalc(form).out);
+        EXPECT_GT(fromTicket.out.size(), 100u);
+    }
+    // 4 bankers and 2 drags, which `outcomes front` refuses: all four bankers, one drag and both
+    // special numbers come in C(2, 1) = 2 draws and pay a (5+2) and 3000 (4+2).
+    const ProgramRun beyond = Betcalc({"outcomes", "ticket", "1 2 3 4 | 5 6 + 1 2"});
+    EXPECT_EQ(beyond.exitStatus, 0);
+    EXPECT_EQ(beyond.out.rfind("4胆+1托+2特\t2\t1 in 10712856\ta+3000\n", 0), 0u) << beyond.out;
+    EXPECT_NE(beyond.out.find("\ndraws\t21425712\n"), std::string::npos);
+    EXPECT_EQ(Betcalc({"outcomes", "front", "4", "2", "2"}).exitStatus, 2);
+
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } kRefused[] = {
+        {{"outcomes", "ticket", "1 2 3 4 5 | 6 + 1 2"}, 1, "前区胆码有5个，最多只能有4个\n"},
+        {{"outcomes", "ticket", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 + 1 2"},
+         1,
+         std::string(bet::kOverCapMessage) + "\n"},
+        {{"outcomes", "ticket", "1 2 3 4 36 + 1 2"}, 2, "betcalc: 前区号码36超出范围，应为1到35\n"},
+        {{"outcomes", "ticket", "1 2 3 4 5 1 2"},
+         2,
+         "betcalc: 投注号码缺少“+”：前区号码和后区号码之间要用“+”隔开\n"},
+        {{"outcomes", "ticket", "1 2 3 4 5 + 1 2", kDraw},
+         2,
+         "betcalc: outcomes ticket takes a ticket, not 2 arguments\n"},
+    };
+    for (const auto& expected : kRefused) {
+        SCOPED_TRACE(expected.args[2]);
+        const ProgramRun run = Betcalc(expected.args);
+        EXPECT_EQ(run.exitStatus, expected.status);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.substr(0, expected.err.size()), expected.err);
+    }
+}
+
 TEST(BetcalcTicket, HelpDescribesTheCommand) {
     const ProgramRun run = Betcalc({"--help"});
     EXPECT_EQ(run.exitStatus, 0);
-    for (const char* text : {"  ticket TICKET [DRAW]\n", "01 02 | 03 04 05 06 07 + 01 | 02 03",
-                             "03 15 22 28 33 + 05 12"}) {
+    for (const char* text : {"  ticket TICKET [DRAW]\n", "  outcomes ticket TICKET\n",
+                             "01 02 | 03 04 05 06 07 + 01 | 02 03", "03 15 22 28 33 + 05 12"}) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
 }

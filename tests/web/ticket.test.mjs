@@ -78,17 +78,15 @@ function expected(notation, draw) {
     assert.deepEqual([bets, cost], [rest.bets, rest.cost]);
     Object.assign(fields, cells);
   }
-  const list = betcalc('outcomes', form, ...bet);
-  let outcomes;
-  if (list.status === 0) {
-    outcomes = { rows: list.json.outcomes.map(({ hit_type, odds, prize }) => ({ hit_type, odds, prize })),
-                 winning_odds: list.json.winning_odds, message: '' };
-  } else if (list.status === 1) {
-    outcomes = { rows: [], winning_odds: '', message: list.json.error };
-  } else {
-    outcomes = { rows: [], winning_odds: '',
-                 message: `这注彩票超出了${formLabels[form]}计算器的范围，没有全部可能结果的表。` };
+  // The ticket's table; within the calculator's ranges it is the form's own.
+  const list = betcalc('outcomes', 'ticket', notation);
+  assert.equal(list.status, 0);
+  const formList = betcalc('outcomes', form, ...bet);
+  if (formList.status === 0) {
+    assert.deepEqual(list.json, formList.json);
   }
+  const outcomes = { rows: list.json.outcomes.map(({ hit_type, odds, prize }) => ({ hit_type, odds, prize })),
+                     winning_odds: list.json.winning_odds, message: '' };
   return { fields, outcomes };
 }
 

@@ -11,8 +11,6 @@ const PAUSE_MS = 800;
 // A tap moves a ball one step along this cycle.
 const NEXT_STATE = { none: 'drag', drag: 'banker', banker: 'none' };
 
-const FORM_LABELS = { compound: '复式', front: '前区胆托', rear: '后区胆托', mixed: '混合胆托' };
-
 // Captions of the counts that no calculator box carries: the compound bet's hits.
 const HIT_LABELS = { F: '中的基本号码个数', B: '中的特别号码个数' };
 
@@ -253,7 +251,7 @@ class TicketTab {
     const formTab = tabs.find((each) => each.form === values.form);
     const fields = new Map(formTab.groups.flatMap((group) => group.fields)
       .filter((field) => field.name).map((field) => [field.name, field.label]));
-    const rows = [{ key: 'form', label: '投注方式', value: FORM_LABELS[values.form] }];
+    const rows = [{ key: 'form', label: '投注方式', value: formTab.label }];
     const countKeys = Object.keys(values).filter((key) => fields.has(key) || key in HIT_LABELS);
     for (const key of countKeys) {
       rows.push({ key, label: fields.get(key) ?? HIT_LABELS[key], unit: '个', value: values[key] });
@@ -279,15 +277,14 @@ class TicketTab {
       }
     }
     this.view.showResults(rows, cells, cellValues);
-    this.controller.view.showOutcomes(this.tab.form, this.outcomes(formTab, betCounts, values));
+    this.controller.view.showOutcomes(this.tab.form, this.outcomes(values));
     this.controller.view.showPricedBy(this.tab.form, this.controller.state.rules.describe());
   }
 
-  // The form's outcome table, as its calculator shows it. `betcalc outcomes` takes only counts
-  // within the calculator's ranges, so a real ticket beyond them has none.
-  outcomes(formTab, betCounts, values) {
-    return this.controller.outcomes(formTab, betCounts.map((key) => values[key])) ??
-      { message: `这注彩票超出了${FORM_LABELS[formTab.form]}计算器的范围，没有全部可能结果的表。` };
+  // The outcome table of the ticket's form, as its calculator shows it, also for a ticket
+  // beyond that calculator's ranges: `betcalc outcomes ticket`.
+  outcomes(values) {
+    return this.controller.outcomes(this.tab, [values.ticket]);
   }
 }
 

@@ -124,7 +124,7 @@ ZoneCounts CountZone(const TicketZone& zone, const std::vector<int32_t>* drawn) 
     return counts;
 }
 
-auto U(int32_t value) {
+uint32_t Unsigned(int32_t value) {
     return static_cast<uint32_t>(value);
 }
 
@@ -141,8 +141,8 @@ void TakeBankerResult(TicketAnswer& answer, BankerBetResult result) {
 }
 
 void PriceCompound(TicketAnswer& answer, const ZoneCounts& basic, const ZoneCounts& special,
-                   const PrizeRules& limits) {
-    CompoundResult result = PriceCompoundBet(U(basic.drags), U(special.drags), limits);
+                   const PrizeRules& rules) {
+    CompoundResult result = PriceCompoundBet(Unsigned(basic.drags), Unsigned(special.drags), rules);
     if (result.outcome != CompoundOutcome::kComputed) {
         answer.status = TicketStatus::kOverCap;
         answer.message = result.message;
@@ -264,16 +264,19 @@ TicketAnswer CheckTicket(const Ticket& ticket, const std::optional<Draw>& draw,
             bet = {{"D", b.bankers}, {"T", b.drags}, {"M", s.drags}};
             hits = {{"Dh", b.bankerHits}, {"Th", b.dragHits}, {"Mh", s.dragHits}};
             TakeBankerResult(
-                answer, PriceFrontBankerBet({U(b.bankers), U(b.drags), U(s.drags), U(b.bankerHits),
-                                             U(b.dragHits), U(s.dragHits)},
-                                            rules));
+                answer, PriceFrontBankerBet(
+                            {Unsigned(b.bankers), Unsigned(b.drags), Unsigned(s.drags),
+                             Unsigned(b.bankerHits), Unsigned(b.dragHits), Unsigned(s.dragHits)},
+                            rules));
             break;
         case TicketForm::kRear:
             bet = {{"N", b.drags}, {"T", s.drags}};
             hits = {{"F", b.dragHits}, {"d", s.bankerHits}, {"t", s.dragHits}};
-            TakeBankerResult(answer, PriceRearBankerBet({U(b.drags), U(s.drags), U(b.dragHits),
-                                                         U(s.bankerHits), U(s.dragHits)},
-                                                        rules));
+            TakeBankerResult(
+                answer,
+                PriceRearBankerBet({Unsigned(b.drags), Unsigned(s.drags), Unsigned(b.dragHits),
+                                    Unsigned(s.bankerHits), Unsigned(s.dragHits)},
+                                   rules));
             break;
         case TicketForm::kMixed:
             bet = {{"FB", b.bankers}, {"FD", b.drags}, {"RD", s.drags}};
@@ -281,11 +284,12 @@ TicketAnswer CheckTicket(const Ticket& ticket, const std::optional<Draw>& draw,
                     {"FDh", b.dragHits},
                     {"RBh", s.bankerHits},
                     {"RDh", s.dragHits}};
-            TakeBankerResult(
-                answer, PriceMixedBankerBet(
-                            {U(b.bankers), U(b.drags), U(s.bankers), U(s.drags), U(b.bankerHits),
-                             U(b.dragHits), U(s.bankerHits), U(s.dragHits)},
-                            rules));
+            TakeBankerResult(answer,
+                             PriceMixedBankerBet(
+                                 {Unsigned(b.bankers), Unsigned(b.drags), Unsigned(s.bankers),
+                                  Unsigned(s.drags), Unsigned(b.bankerHits), Unsigned(b.dragHits),
+                                  Unsigned(s.bankerHits), Unsigned(s.dragHits)},
+                                 rules));
             break;
     }
     answer.counts = std::move(bet);

@@ -55,8 +55,13 @@ class Controller {
     fill(shown, !opening);
     if (opening && !this.state.tab.render) {
       this.view.showTab(this.state.tab);
-      // After the frame that paints them.
-      requestAnimationFrame(() => setTimeout(rest));
+      // After the frame that paints them; the page is busy until then.
+      const main = document.querySelector('[data-forms]');
+      main.setAttribute('aria-busy', 'true');
+      requestAnimationFrame(() => setTimeout(() => {
+        rest();
+        main.removeAttribute('aria-busy');
+      }));
     } else {
       rest();
       this.view.showTab(this.state.tab);

@@ -54,9 +54,10 @@ export async function openPage(browser, hash = '', viewport = { width: 390, heig
   return { page, problems, close: () => context.close() };
 }
 
-// The page has read the address and shown the calculator it names.
+// The page has read the address, shown the calculator it names and filled in the rest.
 export async function ready(page) {
-  await page.waitForSelector('[data-form]:not([hidden]) .answer', { timeout: 10000 });
+  await page.waitForSelector('[data-forms]:not([aria-busy]) > [data-form]:not([hidden])',
+                             { timeout: 10000 });
 }
 
 export function panel(page, form) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs one command inside a prepared Wine session: an Xvfb display of its own (or the caller's
 # display with --use-display), a throwaway 64-bit prefix under the build tree with the CJK font
-# replacements, Wine drawing its own window frames, the zh_CN locale and one persistent
-# wineserver. Everything it started is stopped when the command ends; its exit status is the
-# command's.
+# replacements, Wine drawing its own window frames, the zh_CN locale, one persistent
+# wineserver and one desktop for the whole run. Everything it started is stopped when the
+# command ends; its exit status is the command's.
 #
 #   tests/wine/session.sh [--use-display] <command> [args...]
 #
@@ -40,7 +40,12 @@ export LANG=zh_CN.UTF-8
 unset LC_ALL
 
 xvfb_pid=
+keeper_fifo=
 stop_session() {
+    if [[ -n $keeper_fifo ]]; then
+        exec 7>&-
+        rm -f "$keeper_fifo"
+    fi
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
     if [[ -n $xvfb_pid ]]; then
@@ -63,8 +68,9 @@ if [[ $use_display == no || -z ${DISPLAY:-} ]]; then
     done
     export DISPLAY=:$(tr -d '[:space:]' <"$display_file")
     rm -f "$display_file"
-    for _ in $(seq 1 100); do
+    for attempt in $(seq 1 100); do
         xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break
+        [[ $attempt -lt 100 ]] || { echo "session: display $DISPLAY does not answer" >&2; exit 1; }
         sleep 0.1
     done
 fi
@@ -93,10 +99,17 @@ fi
 # One server for the whole run, and Wine's background services started once and detached, so
 # that test programs start fast and nothing inherits the command's output.
 wineserver -p </dev/null >/dev/null 2>&1 9>&-
-wine cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
+# Wine closes the desktop a second after the last program on it ends, and the next program
+# starts it anew; a program that starts just as it closes dies before it prints anything. A
+# console that waits on an empty pipe for the whole session stays on the desktop and keeps it.
+keeper_fifo=$(mktemp -u)
+mkfifo "$keeper_fifo"
+wine cmd <"$keeper_fifo" >/dev/null 2>&1 9>&- &
+exec 7>"$keeper_fifo"
+wine cmd /c exit </dev/null >/dev/null 2>&1 7>&- 9>&- || true
 
 set +e
-"$@" 9>&-
+"$@" 7>&- 9>&-
 status=$?
 set -e
 exit $status

@@ -95,6 +95,11 @@ async function expectShown(page, notation, draw, what) {
   const want = expected(notation, draw);
   assert.deepEqual(fields, want.fields, `${what}: fields`);
   assert.deepEqual(outcomes, want.outcomes, `${what}: outcomes`);
+  // The draw's own outcome is marked in the table, with the prize shown above it.
+  const marked = await page.locator('[data-form="ticket"] [data-outcome-rows] tr[aria-current="true"]')
+    .evaluateAll((rows) => rows.map((row) => [row.querySelector('[data-outcome="hit_type"]').textContent,
+                                             row.querySelector('[data-outcome="prize"]').textContent]));
+  assert.deepEqual(marked, fields.hit_type ? [[fields.hit_type, fields.prize]] : [], `${what}: marked row`);
   return hash;
 }
 

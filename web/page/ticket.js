@@ -278,6 +278,7 @@ class TicketTab {
     }
     this.view.showResults(rows, cells, cellValues);
     this.controller.view.showOutcomes(this.tab.form, this.outcomes(values));
+    this.view.markOutcome(values.hit_type);
     this.controller.view.showPricedBy(this.tab.form, this.controller.state.rules.describe());
   }
 

@@ -102,6 +102,20 @@ export class TicketView {
     this.panel.querySelector(`[data-ball="${zone}-${number}"]`).focus();
   }
 
+  // The draw's own row of the outcome table, if the draw is known.
+  markOutcome(hitType) {
+    for (const row of this.panel.querySelectorAll('[data-outcome-rows] tr')) {
+      const drawn = hitType !== undefined &&
+        row.querySelector('[data-outcome="hit_type"]').textContent === hitType;
+      row.classList.toggle('drawn-outcome', drawn);
+      if (drawn) {
+        row.setAttribute('aria-current', 'true');
+      } else {
+        row.removeAttribute('aria-current');
+      }
+    }
+  }
+
   setText(key, text) {
     const box = this.input(key);
     if (box.value !== text) {

@@ -28,6 +28,7 @@ loads=21
 node bench/web/load_bench.mjs "$web/betquery.html" "$work" "$loads" >"$work/load.md"
 
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$native/CMakeCache.txt")
+compiler=$(readlink -f "$compiler")
 {
     echo "### The dearest query of each form"
     echo

@@ -1,4 +1,4 @@
-#include "ticket/ticket.h"
+#include "arith/ticket/ticket.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ticket/ticket.h"
+#include "arith/ticket/ticket.h"
 
 namespace bet {
 

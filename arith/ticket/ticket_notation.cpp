@@ -1,4 +1,4 @@
-#include "ticket/ticket_notation.h"
+#include "arith/ticket/ticket_notation.h"
 
 #include <algorithm>
 #include <span>

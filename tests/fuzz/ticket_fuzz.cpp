@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz_failure.h"
+#include "tests/native/binomial.h"
 #include "tests/native/prize_notation.h"
 #include "arith/ticket/ticket.h"
 #include "arith/ticket/ticket_notation.h"
@@ -18,17 +19,6 @@ namespace {
 
 std::vector<uint32_t> Units(std::string_view text) {
     return {text.begin(), text.end()};
-}
-
-int64_t Binomial(int64_t n, int64_t k) {
-    if (n < 0 || k < 0 || k > n) {
-        return 0;
-    }
-    int64_t result = 1;
-    for (int64_t i = 1; i <= k; ++i) {
-        result = result * (n - k + i) / i;
-    }
-    return result;
 }
 
 std::vector<int32_t> Sorted(std::vector<int32_t> numbers) {
@@ -53,10 +43,11 @@ void CheckAnswer(const bet::Ticket& ticket, const bet::TicketAnswer& answer,
         bet_fuzz::Require(!answer.message.empty(), "a refusal without a message", Units(text));
         return;
     }
-    const int64_t bets = Binomial(static_cast<int64_t>(ticket.basic.drags.size()),
-                                  5 - static_cast<int64_t>(ticket.basic.bankers.size())) *
-                         Binomial(static_cast<int64_t>(ticket.special.drags.size()),
-                                  2 - static_cast<int64_t>(ticket.special.bankers.size()));
+    const int64_t bets =
+        bet_test::Binomial(static_cast<int64_t>(ticket.basic.drags.size()),
+                           5 - static_cast<int64_t>(ticket.basic.bankers.size())) *
+        bet_test::Binomial(static_cast<int64_t>(ticket.special.drags.size()),
+                           2 - static_cast<int64_t>(ticket.special.bankers.size()));
     bet_fuzz::Require(bets >= 1 && bets <= 10000, "priced beyond the cap", Units(text));
     bet_fuzz::Require(answer.texts.betCount == std::to_string(bets) &&
                           answer.texts.cost == std::to_string(2 * bets),

@@ -9,6 +9,10 @@
 # it runs anything), and only then is it started again, at most twice. Each restart is noted in
 # wine-restarts.log at the top of the build tree, where the test command reports them. A program
 # that started and failed is never run again.
+#
+# A GoogleTest run (--gtest_filter) that exits with status 0 without its closing "[  PASSED  ]"
+# line did not run to its end: something ended it from outside (Wine ends every program on a
+# desktop that closes, with status 0). It counts as failed, with status 1.
 set -uo pipefail
 
 [[ $# -ge 2 ]] || { echo "usage: $0 <wine> <program.exe> [args...]" >&2; exit 2; }
@@ -42,9 +46,22 @@ run_once() {
     return "$status"
 }
 
+runs_tests=no
+for arg in "${@:3}"; do
+    case $arg in
+        --gtest_filter=*) runs_tests=yes ;;
+        --gtest_list_tests) runs_tests=no; break ;;
+    esac
+done
+
 for attempt in $(seq 1 "$attempts"); do
     run_once "$@"
     status=$?
+    ended=$status
+    if [[ $status -eq 0 && $runs_tests == yes ]] && ! grep -q '^\[  PASSED  \]' "$out_file"; then
+        status=1
+        [[ -s $out_file || -s $err_file ]] && echo "launch: $2 ended before its tests did" >&2
+    fi
     if [[ $status -eq 0 || -s $out_file || -s $err_file ]]; then
         exit "$status"
     fi
@@ -54,8 +71,8 @@ for attempt in $(seq 1 "$attempts"); do
         verdict="gave up after $attempts attempts"
     fi
     log="$(build_tree "$2")/wine-restarts.log"
-    printf '%s %s: exit status %d with no output; %s\n' "$(date -u +%FT%TZ)" "${*:2}" "$status" \
+    printf '%s %s: exit status %d with no output; %s\n' "$(date -u +%FT%TZ)" "${*:2}" "$ended" \
         "$verdict" >>"$log"
-    echo "launch: $2 did not start (exit status $status, no output); $verdict" >&2
+    echo "launch: $2 did not start (exit status $ended, no output); $verdict" >&2
 done
 exit "$status"

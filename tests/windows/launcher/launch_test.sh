@@ -19,7 +19,7 @@ log=$work/tree/wine-restarts.log
 
 # A stand-in for Wine: attempt k (counted in $work/count) does what the k-th word of $PLAN says:
 #   silent:N  no output, exit status N     out:N  a line on stdout, exit N
-#   err:N     a line on stderr only, exit N
+#   err:N     a line on stderr only, exit N  pass:0 a line and GoogleTest's closing line, exit 0
 cat >"$work/fake-wine" <<'EOF'
 #!/usr/bin/env bash
 count=$(( $(cat "$FAKE_DIR/count" 2>/dev/null || echo 0) + 1 ))
@@ -31,6 +31,7 @@ case ${step%%:*} in
     silent) ;;
     out) echo "attempt $count of $1" ;;
     err) echo "attempt $count failed" >&2 ;;
+    pass) printf 'attempt %s of %s\n[  PASSED  ] 1 test.\n' "$count" "$1" ;;
 esac
 exit "${step#*:}"
 EOF
@@ -42,11 +43,14 @@ fail() {
 }
 
 # check <name> <plan> <expected status> <expected runs> <expected log lines> <expected stdout>
+#       [program arguments, by default a GoogleTest run]
 check() {
     local name=$1 plan=$2 want_status=$3 want_runs=$4 want_logged=$5 want_out=$6
+    local args=("${@:7}")
+    [[ ${#args[@]} -gt 0 ]] || args=(--gtest_filter=A.B)
     rm -f "$work/count" "$work/args" "$log"
     local out status runs logged
-    out=$(FAKE_DIR=$work PLAN=$plan "$launch" "$work/fake-wine" "$program" --gtest_filter=A.B \
+    out=$(FAKE_DIR=$work PLAN=$plan "$launch" "$work/fake-wine" "$program" "${args[@]}" \
         2>"$work/stderr")
     status=$?
     runs=$(cat "$work/count" 2>/dev/null || echo 0)
@@ -55,20 +59,26 @@ check() {
     [[ $runs -eq $want_runs ]] || fail "$name: $runs runs, expected $want_runs"
     [[ $logged -eq $want_logged ]] || fail "$name: $logged restart lines, expected $want_logged"
     [[ $out == "$want_out" ]] || fail "$name: stdout '$out', expected '$want_out'"
-    if [[ $runs -gt 0 ]] && grep -qv -- "^$program --gtest_filter=A.B\$" "$work/args"; then
+    if [[ $runs -gt 0 ]] && grep -qvx -- "$program ${args[*]}" "$work/args"; then
         fail "$name: the program did not get its arguments: $(cat "$work/args")"
     fi
 }
 
+passed=$'\n[  PASSED  ] 1 test.'
 #     name                               plan                       status runs log stdout
-check "a passing program runs once"      "out:0"                    0      1    0   "attempt 1 of $program"
-check "a started failure is final"       "out:1 out:0"              1      1    0   "attempt 1 of $program"
-check "stderr alone means it started"    "err:3 out:0"              3      1    0   ""
-check "a silent pass is a pass"          "silent:0 out:0"           0      1    0   ""
-check "a silent death is restarted"      "silent:1 out:0"           0      2    1   "attempt 2 of $program"
-check "two silent deaths, then a start"  "silent:5 silent:1 out:0"  0      3    2   "attempt 3 of $program"
-check "restart, then a real failure"     "silent:1 out:1 out:0"     1      2    1   "attempt 2 of $program"
+check "a passing test runs once"         "pass:0"                   0      1    0   "attempt 1 of $program$passed"
+check "a started failure is final"       "out:1 pass:0"             1      1    0   "attempt 1 of $program"
+check "stderr alone means it started"    "err:3 pass:0"             3      1    0   ""
+check "a test ended early fails"         "out:0 pass:0"             1      1    0   "attempt 1 of $program"
+check "a silent death is restarted"      "silent:1 pass:0"          0      2    1   "attempt 2 of $program$passed"
+check "so is a silent end with status 0" "silent:0 pass:0"          0      2    1   "attempt 2 of $program$passed"
+check "two silent deaths, then a start"  "silent:5 silent:1 pass:0" 0      3    2   "attempt 3 of $program$passed"
+check "restart, then a real failure"     "silent:1 out:1 pass:0"    1      2    1   "attempt 2 of $program"
 check "at most three attempts"           "silent:7"                 7      3    3   ""
+# Listing tests, or a program that is no GoogleTest run, ends without the closing line.
+check "a test list is no test run"       "out:0"                    0      1    0   "attempt 1 of $program" --gtest_list_tests
+check "nor is a plain program"           "out:0"                    0      1    0   "attempt 1 of $program" -x
+check "a plain program may be silent"    "silent:0 out:0"           0      1    0   ""                      -x
 
 # What a restart line says: the program with its arguments, the status, what happened next.
 rm -f "$work/count" "$log"

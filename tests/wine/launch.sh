@@ -46,6 +46,17 @@ run_once() {
     return "$status"
 }
 
+# What else of this prefix runs at the moment, as a clue to why a program did not start.
+prefix_processes() {
+    [[ -n ${WINEPREFIX:-} ]] || return 0
+    local pid
+    for pid in $(pgrep -f 'wine|\.exe'); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+            ps -o pid=,etimes=,args= -p "$pid" | sed 's/^/    running: /'
+        fi
+    done
+}
+
 runs_tests=no
 for arg in "${@:3}"; do
     case $arg in
@@ -73,6 +84,7 @@ for attempt in $(seq 1 "$attempts"); do
     log="$(build_tree "$2")/wine-restarts.log"
     printf '%s %s: exit status %d with no output; %s\n' "$(date -u +%FT%TZ)" "${*:2}" "$ended" \
         "$verdict" >>"$log"
+    prefix_processes >>"$log"
     echo "launch: $2 did not start (exit status $ended, no output); $verdict" >&2
 done
 exit "$status"

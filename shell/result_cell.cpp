@@ -17,19 +17,17 @@ constexpr UINT kLineFormat = DT_CENTER | DT_EXPANDTABS | DT_SINGLELINE;
 
 }  // namespace
 
-BOOL CResultCell::Bind(CWnd& control, const CFont& full, const CSmallerFonts& smaller) {
+BOOL CResultCell::Bind(CWnd& control, const CFont& full, CSmallerFonts& smaller) {
     m_full = &full;
     m_shown = &full;
     m_smaller = &smaller;
     m_lineTop = 0;
-    if (!SubclassWindow(control.m_hWnd)) {
-        return FALSE;
-    }
-    FindFreeColumns();
-    return TRUE;
+    m_columnsFound = false;
+    return SubclassWindow(control.m_hWnd);
 }
 
 void CResultCell::FindFreeColumns() {
+    m_columnsFound = true;
     CRect client;
     GetClientRect(&client);
     m_width = client.Width();
@@ -70,28 +68,43 @@ void CResultCell::Fit(LPCWSTR text) {
     if (length == 0) {
         return;
     }
-    CClientDC dc(this);
-    const SelectGuard full = dc.SelectObject(*m_full);
-    if (Fits(dc.GetTextExtent(text, length).cx)) {
+    if (!m_columnsFound) {
+        FindFreeColumns();
+    }
+    const int full = m_smaller->FullHeight();
+    // Short texts fit whatever their characters: no need to measure them.
+    if (Fits(m_smaller->WidestLine(length))) {
         return;
     }
-    TEXTMETRIC fullMetrics{};
-    dc.GetTextMetrics(&fullMetrics);
-    for (int height = m_smaller->FullHeight() - 1; height >= 1; --height) {
-        const CFont* font = m_smaller->Height(height);
-        const SelectGuard smaller = dc.SelectObject(*font);
-        if (height == 1 || Fits(dc.GetTextExtent(text, length).cx)) {
-            TEXTMETRIC metrics{};
-            dc.GetTextMetrics(&metrics);
-            m_shown = font;
-            m_lineTop = (fullMetrics.tmHeight - metrics.tmHeight) / 2;
-            return;
+    const LONG fullWidth = m_smaller->Width(full, text, length);
+    if (Fits(fullWidth) || full == 1) {
+        return;
+    }
+    // Widths grow about in step with the height: start from the height the free columns
+    // would take in proportion, then step to the largest that fits, the next one up not.
+    const auto fitsAt = [&](int height) { return Fits(m_smaller->Width(height, text, length)); };
+    const LONG room = std::max(m_freeRight - m_freeLeft, LONG{0});
+    int height = std::clamp(static_cast<int>(full * room / fullWidth), 1, full - 1);
+    if (fitsAt(height)) {
+        while (height + 1 < full && fitsAt(height + 1)) {
+            ++height;
+        }
+    } else {
+        while (height > 1 && !fitsAt(height)) {
+            --height;
         }
     }
+    m_shown = m_smaller->Height(height);
+    m_lineTop = (m_smaller->LineHeight(full) - m_smaller->LineHeight(height)) / 2;
 }
 
 LRESULT CResultCell::OnSetText(WPARAM, LPARAM lParam) {
+    const CFont* before = m_shown;
     Fit(reinterpret_cast<LPCWSTR>(lParam));
+    // A text at the full font after one at it: the static's own drawing is the right one.
+    if (before == m_full && !Shrunk()) {
+        return Default();
+    }
     // Held from drawing meanwhile: the static would draw a new text at once, on its top line.
     const bool visible = (GetStyle() & WS_VISIBLE) != 0;
     if (visible) {

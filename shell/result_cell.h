@@ -18,7 +18,7 @@ class CResultCell : public CWnd {
   public:
     // Takes over `control`, whose font is `full`, before its first text; `smaller` holds the
     // heights below. Both fonts outlive the window.
-    BOOL Bind(CWnd& control, const CFont& full, const CSmallerFonts& smaller);
+    BOOL Bind(CWnd& control, const CFont& full, CSmallerFonts& smaller);
 
   protected:
     LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
@@ -26,7 +26,8 @@ class CResultCell : public CWnd {
     LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 
   private:
-    // The columns of the client area that no field beside this one covers.
+    // The columns of the client area that no field beside this one covers, found on the first
+    // text to fit: the fields' places stay as the template sets them.
     void FindFreeColumns();
     // Whether a line `width` pixels wide, centred in the field, lies in the free columns.
     bool Fits(LONG width) const;
@@ -37,12 +38,13 @@ class CResultCell : public CWnd {
     void Draw(const CDC& dc) const;
 
     const CFont* m_full = nullptr;
-    const CSmallerFonts* m_smaller = nullptr;
+    CSmallerFonts* m_smaller = nullptr;
     const CFont* m_shown = nullptr;  // the font of the text now; m_full when it fits
     int m_lineTop = 0;               // where a shrunk text's line starts
     LONG m_width = 0;                // of the client area
     LONG m_freeLeft = 0;             // the free columns, [m_freeLeft, m_freeRight)
     LONG m_freeRight = 0;
+    bool m_columnsFound = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -54,7 +54,8 @@ check() {
         2>"$work/stderr")
     status=$?
     runs=$(cat "$work/count" 2>/dev/null || echo 0)
-    logged=$( [[ -f $log ]] && wc -l <"$log" || echo 0)
+    logged=0
+    [[ -f $log ]] && logged=$(grep -c 'with no output;' "$log")
     [[ $status -eq $want_status ]] || fail "$name: exit status $status, expected $want_status"
     [[ $runs -eq $want_runs ]] || fail "$name: $runs runs, expected $want_runs"
     [[ $logged -eq $want_logged ]] || fail "$name: $logged restart lines, expected $want_logged"

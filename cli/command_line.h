@@ -33,8 +33,8 @@ struct CommandLine {
     Options options;
     const Form* form = nullptr;
     FieldValues values;
-    std::string error;  // for the two error statuses
-    bool outcomes = false;  // every outcome of the form's bet, in place of one query
+    std::string error;             // for the two error statuses
+    bool outcomes = false;         // every outcome of the form's bet, in place of one query
     std::optional<Report> ticket;  // the ticket command's answer, in place of a form's query
     std::optional<bet::OutcomeTable> ticketTable;  // a ticket's outcomes, in place of a form's
 };

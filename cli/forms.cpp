@@ -150,7 +150,12 @@ constexpr std::array kMixedArguments{
 constexpr std::array kMixedHiddenBoxes{HiddenBox{&kMixedRearBankerCount, "1"}};
 
 constexpr std::array kForms{
-    Form{"compound", kCompoundArguments, kCompoundExchangeOrder, {}, CompoundReport, 2,
+    Form{"compound",
+         kCompoundArguments,
+         kCompoundExchangeOrder,
+         {},
+         CompoundReport,
+         2,
          CompoundTable},
     Form{"front", kFrontArguments, kFrontExchangeOrder, {}, FrontReport, 3, FrontTable},
     Form{"rear", kRearArguments, kRearExchangeOrder, {}, RearReport, 2, RearTable},

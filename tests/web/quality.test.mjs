@@ -4,13 +4,12 @@
 import assert from 'node:assert/strict';
 import { copyFileSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
+import { seriousFindings } from './support/accessibility.mjs';
 import { launch, openPage, outputDir, pagePath, screenshotDir } from './support/page.mjs';
 
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 // Links whose results have the longest texts of each form.
 const links = [
@@ -62,11 +61,7 @@ test('no serious or critical accessibility finding on any calculator, at phone a
                         '#mixed/1/5/2/1/4/1/1', '#compound/4/2']) {
       const { page, problems, close } = await openPage(browser, link, viewport);
       try {
-        await page.evaluate(axeSource);
-        const results = await page.evaluate(() => globalThis.axe.run(document));
-        const findings = results.violations
-          .filter((violation) => ['serious', 'critical'].includes(violation.impact))
-          .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
+        const { findings, results } = await seriousFindings(page);
         assert.ok(results.passes.some((rule) => rule.id === 'color-contrast'), 'contrast was checked');
         assert.deepEqual(findings, [], `${link} at ${viewport.width} px`);
         assert.deepEqual(problems, []);

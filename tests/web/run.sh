@@ -11,5 +11,5 @@ export BET_WEB_OUTPUT=${BET_WEB_OUTPUT:-$(dirname "$BETQUERY_PAGE")/test-output}
 
 cd "$root/tests/web"
 npm ci --no-audit --no-fund --loglevel=error
-# Every *.test.mjs here; the spec reporter ends with the counts of passed and failed tests.
+# Every *.test.mjs here; the reporter that lists each test ends with the counts of passed and failed tests.
 exec node --test --test-reporter=spec

@@ -3,16 +3,15 @@
 // ticket` gives, with the outcome table of `betcalc outcomes` for the ticket's form. Also the
 // tab's quality gates and its phone screenshot for the README.
 import assert from 'node:assert/strict';
-import { copyFileSync, readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
+import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
 import { forms } from './support/forms.mjs';
 import { launch, openPage, outputDir, readPanel, screenshotDir } from './support/page.mjs';
 
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const formLabels = Object.fromEntries(Object.entries(forms).map(([form, { label }]) => [form, label]));
 
@@ -360,11 +359,7 @@ describe('ticket: quality', () => {
     for (const viewport of [{ width: 360, height: 740 }, { width: 1280, height: 800 }]) {
       const { page, problems, close } = await openPage(browser, link, viewport);
       try {
-        await page.evaluate(axeSource);
-        const results = await page.evaluate(() => globalThis.axe.run(document));
-        const findings = results.violations
-          .filter((violation) => ['serious', 'critical'].includes(violation.impact))
-          .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`);
+        const { findings } = await seriousFindings(page);
         assert.deepEqual(findings, [], `at ${viewport.width} px`);
         assert.deepEqual(problems, []);
       } finally {

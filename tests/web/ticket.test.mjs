@@ -30,7 +30,7 @@ const tickets = [
     notation: '01 02 03 04 05 06 07 + 01 | 02 03', draw: '01 02 03 04 05 + 01 02' },
   { name: 'rear with one special drag', b: [31, 32, 33, 34, 35], sb: [12], s: [11],
     notation: '31 32 33 34 35 + 12 | 11', draw: '31 32 33 01 02 + 11 03' },
-  { name: 'mixed as the issue writes it', bb: [1, 2], b: [3, 4, 5, 6, 7], sb: [1], s: [2, 3],
+  { name: 'mixed, the example of the README', bb: [1, 2], b: [3, 4, 5, 6, 7], sb: [1], s: [2, 3],
     notation: '01 02 | 03 04 05 06 07 + 01 | 02 03', draw: '03 15 22 28 33 + 05 12' },
   { name: 'mixed with a prize', bb: [1], b: [2, 3, 4, 5, 6], sb: [1], s: [2, 3],
     notation: '01 | 02 03 04 05 06 + 01 | 02 03', draw: '02 03 04 05 06 + 01 02' },

@@ -66,7 +66,10 @@ WebAssembly.instantiate(bytes).then(({ instance }) => {
 
 // Milliseconds from navigation start until a result field first holds text, seen by an
 // observer that the browser installs before the document's own scripts run, and until the
-// frame that paints it (the first task after that frame's animation callbacks).
+// frame that shows it. That frame is the first contentful paint when the text was in by then
+// (the page paints nothing before its results, nor does the minimal page); otherwise it is
+// taken as the first task after the next frame's animation callbacks, which comes later than
+// the paint when the page runs work of its own after that frame.
 const watch = () => {
   new MutationObserver((_, observer) => {
     const field = document.querySelector('[data-field="bets"]');
@@ -74,7 +77,15 @@ const watch = () => {
       const text = performance.now();
       observer.disconnect();
       requestAnimationFrame(() => setTimeout(() => {
-        window.firstResult = { text, painted: performance.now() };
+        const afterFrame = performance.now();
+        new PerformanceObserver((list, paints) => {
+          const paint = list.getEntriesByName('first-contentful-paint')[0];
+          if (paint) {
+            paints.disconnect();
+            const painted = paint.startTime >= text ? paint.startTime : afterFrame;
+            window.firstResult = { text, painted, byPaintTiming: painted !== afterFrame };
+          }
+        }).observe({ type: 'paint', buffered: true });
       }));
     }
   }).observe(document, { subtree: true, childList: true, characterData: true });
@@ -93,6 +104,7 @@ async function timeLoad(url) {
 }
 
 const times = { page: [], minimal: [], pagePainted: [], minimalPainted: [] };
+const byPaintTiming = { page: 0, minimal: 0 };
 const pageUrl = pathToFileURL(resolve(pagePath)).href + '#compound/7/3';
 const minimalUrl = pathToFileURL(minimalPath).href;
 await timeLoad(pageUrl);
@@ -102,8 +114,10 @@ for (let i = 0; i < loads; ++i) {
   const minimal = await timeLoad(minimalUrl);
   times.page.push(page.text);
   times.pagePainted.push(page.painted);
+  byPaintTiming.page += page.byPaintTiming;
   times.minimal.push(minimal.text);
   times.minimalPainted.push(minimal.painted);
+  byPaintTiming.minimal += minimal.byPaintTiming;
 }
 await browser.close();
 
@@ -129,7 +143,9 @@ From navigation start until the first result field holds text, and until the fra
 paints it, in headless Chromium from \`file://\` (a fresh browser context each load), against a
 minimal page that instantiates an inline WebAssembly module of the same size (${wasmSize}
 bytes, base64) and writes one text: median (quartiles) of ${loads} loads each, alternating,
-in ms.
+in ms. The paint is the first contentful paint, which held the results in ${byPaintTiming.page}
+of the page's loads and ${byPaintTiming.minimal} of the minimal page's; in any other load it is
+the first task after the next frame, a later time.
 
 | page, until | time | minimal page | ratio | target ≤ 1.3× |
 |---|---|---|---|---|

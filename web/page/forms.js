@@ -4,6 +4,9 @@
 
 import { ticketTab } from 'betquery/ticket.js';
 
+// How long typing may rest before a refused text counts as meant.
+export const PAUSE_MS = 800;
+
 const bankerResults = [
   { key: 'bet_type', label: '您选择的投注类型为' },
   { key: 'hit_type', label: '您选择的中奖号码类型为' },

@@ -2,14 +2,11 @@
 // has the view show the answer and the address follow it.
 
 import { connect } from 'betquery/bridge.js';
-import { tabs, inputFields } from 'betquery/forms.js';
+import { PAUSE_MS, tabs, inputFields } from 'betquery/forms.js';
 import { PageState } from 'betquery/state.js';
 import { PageView } from 'betquery/view.js';
 import { rememberedRules, rememberRules, Rules } from 'betquery/rules.js';
 import { RulesBar } from 'betquery/rules_bar.js';
-
-// How long typing may rest before a refused text counts as meant.
-const PAUSE_MS = 800;
 
 class Controller {
   constructor(bridge) {
@@ -245,4 +242,9 @@ class Controller {
   }
 }
 
-connect().then((bridge) => new Controller(bridge).start());
+// The page shows itself once its first results are in, or, in a browser that cannot run its
+// WebAssembly, with a word to the player in place of the calculators.
+connect().then((bridge) => new Controller(bridge).start(), (error) => {
+  console.error(error);
+  document.querySelector('[data-loading]').textContent = '本页无法在此浏览器中启动，请换用较新的浏览器。';
+}).finally(() => document.documentElement.classList.remove('starting'));

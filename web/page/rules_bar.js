@@ -3,15 +3,7 @@
 // nothing.
 
 import { editions, MULTIPLE_MAX, Rules } from 'betquery/rules.js';
-
-function element(tag, attributes = {}, ...children) {
-  const node = document.createElement(tag);
-  for (const [name, value] of Object.entries(attributes)) {
-    node.setAttribute(name, value);
-  }
-  node.append(...children);
-  return node;
-}
+import { element } from 'betquery/view.js';
 
 function choice(label, control) {
   return element('label', { class: 'rule' }, element('span', { class: 'rule-name' }, label),

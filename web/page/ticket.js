@@ -2,19 +2,16 @@
 // box and the draw line change the ticket; betcalc reads it, names its form and counts, and
 // prices it as that form's calculator does. The address carries both as #ticket/TICKET/DRAW.
 
-import { tabs } from 'betquery/forms.js';
-import { GRID_COLUMNS, TicketView, ZONE_SIZES, renderTicketTab } from 'betquery/ticket_view.js';
-
-// How long typing may rest before a refused text counts as meant.
-const PAUSE_MS = 800;
+import { PAUSE_MS, tabs } from 'betquery/forms.js';
+import {
+  GRID_COLUMNS, TicketView, ZONE_SIZES, renderTicketTab, twoDigits,
+} from 'betquery/ticket_view.js';
 
 // A tap moves a ball one step along this cycle.
 const NEXT_STATE = { none: 'drag', drag: 'banker', banker: 'none' };
 
 // Captions of the counts that no calculator box carries: the compound bet's hits.
 const HIT_LABELS = { F: '中的基本号码个数', B: '中的特别号码个数' };
-
-const twoDigits = (number) => String(number).padStart(2, '0');
 
 function emptyChoice() {
   return { basic: new Map(), special: new Map() };

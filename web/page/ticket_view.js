@@ -13,7 +13,8 @@ const STATE_NAMES = { none: '未选', drag: '拖码', banker: '胆码' };
 // A ball's aria-pressed for its state: pressed as a drag, half-pressed as a banker.
 const PRESSED = { none: 'false', drag: 'true', banker: 'mixed' };
 
-const twoDigits = (number) => String(number).padStart(2, '0');
+// A ball's number as the ticket and its notation write it.
+export const twoDigits = (number) => String(number).padStart(2, '0');
 
 function ball(zone, number) {
   return element('button', {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web page's benchmarks for bench/run.sh: each form's most expensive query compiled to
-# WebAssembly at -O3 (run by node) against the same code native, built by the native tree's
-# compiler and by clang, emscripten's own compiler; then the page's load time and size.
+# WebAssembly at -O3 (run by headless Chromium) against the same code native, built by the
+# native tree's compiler and by clang, emscripten's own compiler; then the page's load time and
+# size.
 # Writes WORK/web.md.
 #
 #   bench/web/measure.sh NATIVE_BUILD WEB_BUILD WORK [--quick]
@@ -18,13 +19,28 @@ cmake --preset native -B "$clang_build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COM
 cmake --build "$clang_build" --target query_timing -j "$jobs" >/dev/null
 cmake --build "$native" --target query_timing -j "$jobs" >/dev/null
 
-"$native/bench/web/query_timing" >"$work/query-native.txt"
-"$clang_build/bench/web/query_timing" >"$work/query-clang.txt"
-node "$wasm_build/bench/web/query_timing.js" >"$work/query-wasm.txt"
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+# The machine's speed swings over seconds, so the three builds take turns, several times over,
+# and each query's time is the median over the turns.
+turns=7
+[[ $quick == --quick ]] && turns=3
+for ((turn = 0; turn < turns; ++turn)); do
+    "$native/bench/web/query_timing" >>"$work/query-native.all"
+    "$clang_build/bench/web/query_timing" >>"$work/query-clang.all"
+    node bench/web/query_in_browser.mjs "$wasm_build/bench/web/query_timing.js" "$work" \
+        >>"$work/query-wasm.all"
+done
+for build in native clang wasm; do
+    sort -t $'\t' -k1,1 -k2,2g "$work/query-$build.all" | awk -F'\t' '
+        function flush() { if (n) printf "%s\t%s\n", name, times[int((n + 1) / 2)] }
+        $1 != name { flush(); name = $1; n = 0 }
+        { times[++n] = $2 }
+        END { flush() }' \
+        >"$work/query-$build.txt"
+done
 
 loads=21
 [[ $quick == --quick ]] && loads=5
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node bench/web/load_bench.mjs "$web/betquery.html" "$work" "$loads" >"$work/load.md"
 
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$native/CMakeCache.txt")
@@ -33,10 +49,11 @@ compiler=$(readlink -f "$compiler")
     echo "### The dearest query of each form"
     echo
     echo "Each form's most expensive query (as in bet_bench), timed in one program: compiled by"
-    echo "emscripten to WebAssembly at -O3 and run by node $(node --version) (V8, Chromium's"
-    echo "engine), against the same source built natively at -O3 by the native tree's compiler"
+    echo "emscripten to WebAssembly at -O3 and run by headless $(chromium --version 2>/dev/null | sed 's/ built on.*//'),"
+    echo "the browser of the page's tests, against the same source built natively at -O3 by the native tree's compiler"
     echo "($(basename "$compiler")) and by clang, the compiler inside emscripten. Median of 7"
-    echo "rounds of 150 ms each, in µs per query."
+    echo "rounds of 150 ms each per run, in µs per query; the three builds ran in turns, $turns"
+    echo "times each, and each time is the median of its $turns runs."
     echo
     echo "| query | WebAssembly | native $(basename "$compiler") | ratio | native clang | ratio | target ≤ 1.5× |"
     echo "|---|---|---|---|---|---|---|"

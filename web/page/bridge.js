@@ -5,10 +5,16 @@ const SEPARATOR = '\x1f';
 
 // The module travels inside the page, gzip-compressed in base64.
 async function moduleBytes() {
-  const text = atob(document.querySelector('script[data-wasm]').textContent.trim());
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; ++i) {
-    bytes[i] = text.charCodeAt(i);
+  const base64 = document.querySelector('script[data-wasm]').textContent.trim();
+  let bytes;
+  if (Uint8Array.fromBase64) {
+    bytes = Uint8Array.fromBase64(base64);
+  } else {
+    const text = atob(base64);
+    bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) {
+      bytes[i] = text.charCodeAt(i);
+    }
   }
   const plain = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
   return new Response(plain).arrayBuffer();

@@ -157,11 +157,14 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     fi
     if missed "$(cat "$work/web.md" 2>/dev/null)"; then
         echo
-        echo "**The web page.** A target of the web page's tables above was missed in this run:"
+        echo "**The web page.** A target of the web page's tables above was missed in this run, by:"
         echo
-        grep -E '\*\*missed\*\*' "$work/web.md"
+        grep -E '\*\*missed\*\*' "$work/web.md" | sed -E 's/^\| ([^|]*[^ |]) +\|.*/- \1/'
+        echo
+        cat bench/web/targets_missed.md
     fi
     if missed "$startup"; then
+        echo
         cat bench/windows/startup_miss.md
     fi
     for table in "$memory" "$size" "$queries"; do

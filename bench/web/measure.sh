@@ -45,15 +45,16 @@ node bench/web/load_bench.mjs "$web/betquery.html" "$work" "$loads" >"$work/load
 
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$native/CMakeCache.txt")
 compiler=$(readlink -f "$compiler")
+browser=$(chromium --version 2>/dev/null | sed 's/ built on.*//')
 {
     echo "### The dearest query of each form"
     echo
     echo "Each form's most expensive query (as in bet_bench), timed in one program: compiled by"
-    echo "emscripten to WebAssembly at -O3 and run by headless $(chromium --version 2>/dev/null | sed 's/ built on.*//'),"
-    echo "the browser of the page's tests, against the same source built natively at -O3 by the native tree's compiler"
-    echo "($(basename "$compiler")) and by clang, the compiler inside emscripten. Median of 7"
-    echo "rounds of 150 ms each per run, in µs per query; the three builds ran in turns, $turns"
-    echo "times each, and each time is the median of its $turns runs."
+    echo "emscripten to WebAssembly at -O3 and run by headless $browser, the browser of the"
+    echo "page's tests, against the same source built natively at -O3 by the native tree's"
+    echo "compiler ($(basename "$compiler")) and by clang, the compiler inside emscripten. Each"
+    echo "run times 7 rounds of 150 ms per query and keeps their median; the three builds ran in"
+    echo "turns, $turns runs each, and each time below is the median of its $turns runs, in µs per query."
     echo
     echo "| query | WebAssembly | native $(basename "$compiler") | ratio | native clang | ratio | target ≤ 1.5× |"
     echo "|---|---|---|---|---|---|---|"

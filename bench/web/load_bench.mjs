@@ -82,8 +82,9 @@ const watch = () => {
           const paint = list.getEntriesByName('first-contentful-paint')[0];
           if (paint) {
             paints.disconnect();
-            const painted = paint.startTime >= text ? paint.startTime : afterFrame;
-            window.firstResult = { text, painted, byPaintTiming: painted !== afterFrame };
+            const held = paint.startTime >= text;
+            window.firstResult = { text, painted: held ? paint.startTime : afterFrame,
+                                   byPaintTiming: held };
           }
         }).observe({ type: 'paint', buffered: true });
       }));

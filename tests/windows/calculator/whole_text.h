@@ -238,6 +238,16 @@ inline RECT Difference(const Picture& a, const Picture& b) {
     return box;
 }
 
+// For EXPECT_TRUE: `a` and `b` are the same picture, or where they differ.
+inline ::testing::AssertionResult SamePicture(const Picture& a, const Picture& b) {
+    const RECT differ = Difference(a, b);
+    if (differ.right < differ.left) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "they differ from " << differ.left << "," << differ.top
+                                         << " to " << differ.right << "," << differ.bottom;
+}
+
 // The ink of `text` in `font` drawn alone at (0, 0), black on white: where its glyphs lie in
 // its line, which the field's drawing must reproduce at the line's place.
 inline RECT InkInLine(HWND field, HFONT font, const std::wstring& text) {

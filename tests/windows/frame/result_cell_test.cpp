@@ -54,12 +54,7 @@ TEST_F(CellBesideAStatic, TextsThatFitAreDrawnAsThePlainStaticDrawsThem) {
         SCOPED_TRACE(CString(text).ToUtf8());
         ShowInBoth(text);
         EXPECT_EQ(FontOf(Item(kCell)), m_font.GetSafeHandle());
-        const Picture cell = ScreenPicture(Item(kCell));
-        const Picture plain = ScreenPicture(Item(kPlain));
-        const RECT differ = Difference(cell, plain);
-        EXPECT_LT(differ.right, differ.left)
-            << "they differ from " << differ.left << "," << differ.top << " to " << differ.right
-            << "," << differ.bottom;
+        EXPECT_TRUE(SamePicture(ScreenPicture(Item(kCell)), ScreenPicture(Item(kPlain))));
     }
 }
 

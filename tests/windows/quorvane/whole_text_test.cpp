@@ -38,12 +38,7 @@ TEST_F(QuorvaneWholeText, PrintedFieldsLookAsOnScreen) {
     QueryValues({8, 12});
     for (const int id : {1038, 1040}) {
         SCOPED_TRACE(id);
-        const Picture onScreen = ScreenPicture(Item(id));
-        const Picture printed = PrintedPicture(Item(id));
-        const RECT differ = Difference(onScreen, printed);
-        EXPECT_LT(differ.right, differ.left)
-            << "they differ from " << differ.left << "," << differ.top << " to " << differ.right
-            << "," << differ.bottom;
+        EXPECT_TRUE(SamePicture(ScreenPicture(Item(id)), PrintedPicture(Item(id))));
     }
     EXPECT_NE(FontOf(Item(1038)), m_fullFonts[4]);
     EXPECT_EQ(FontOf(Item(1040)), m_fullFonts[6]);

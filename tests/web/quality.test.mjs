@@ -2,13 +2,13 @@
 // scroll at 360 px, touch targets of 44 px, labelled boxes, live results, no serious or
 // critical accessibility finding; and the README's screenshots after a query.
 import assert from 'node:assert/strict';
-import { copyFileSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
-import { launch, openPage, outputDir, pagePath, screenshotDir } from './support/page.mjs';
+import { launch, openPage, pagePath, screenshotDir } from './support/page.mjs';
 
 
 // Links whose results have the longest texts of each form.
@@ -81,9 +81,7 @@ test('screenshots after a query, phone and desktop', async () => {
     try {
       await page.locator('[data-form]:not([hidden]) button.query').click();
       assert.notEqual(await page.locator('[data-form]:not([hidden]) .answer [data-field="bets"]').textContent(), '');
-      const file = join(outputDir, name);
-      await page.screenshot({ path: file });
-      copyFileSync(file, join(screenshotDir, name));
+      await page.screenshot({ path: join(screenshotDir, name) });
       assert.deepEqual(problems, []);
     } finally {
       await close();

@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 export BETQUERY_PAGE=$(realpath "${1:-$root/build/web/betquery.html}")
 export BETCALC=$(realpath "${2:-$root/build/native/cli/betcalc}")
-export BET_WEB_OUTPUT=${BET_WEB_OUTPUT:-$(dirname "$BETQUERY_PAGE")/test-output}
+export BET_WEB_SCREENSHOTS=${BET_WEB_SCREENSHOTS:-$(dirname "$BETQUERY_PAGE")/screenshots}
 
 cd "$root/tests/web"
 npm ci --no-audit --no-fund --loglevel=error

@@ -63,3 +63,19 @@ test('a browser without WebAssembly gets a message, not an empty page', async ()
     await close();
   }
 });
+
+test("the page's code adds no global name, the glue only its factory", async () => {
+  const { page, close } = await openAfter(() => {
+    window.namesBefore = Object.getOwnPropertyNames(window);
+  });
+  try {
+    await ready(page);
+    const added = await page.evaluate(() => {
+      const before = new Set([...window.namesBefore, 'namesBefore']);
+      return Object.getOwnPropertyNames(window).filter((name) => !before.has(name));
+    });
+    assert.deepEqual(added, ['createBetQuery']);
+  } finally {
+    await close();
+  }
+});

@@ -3,14 +3,13 @@
 // ticket` gives, with the outcome table of `betcalc outcomes` for the ticket's form. Also the
 // tab's quality gates and its phone screenshot for the README.
 import assert from 'node:assert/strict';
-import { copyFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
 import { forms } from './support/forms.mjs';
-import { launch, openPage, outputDir, readPanel, screenshotDir } from './support/page.mjs';
+import { launch, openPage, readPanel, screenshotDir } from './support/page.mjs';
 
 
 const formLabels = Object.fromEntries(Object.entries(forms).map(([form, { label }]) => [form, label]));
@@ -374,10 +373,8 @@ describe('ticket: quality', () => {
       assert.equal((await readPanel(page, 'ticket')).form, '混合胆托');
       // The phone's width, from the top of the page down to the end of the answer.
       const answer = await page.locator('[data-form="ticket"] .answer').boundingBox();
-      const file = join(outputDir, 'web-ticket-phone.png');
-      await page.screenshot({ path: file, fullPage: true,
+      await page.screenshot({ path: join(screenshotDir, 'web-ticket-phone.png'), fullPage: true,
                               clip: { x: 0, y: 0, width: 390, height: Math.ceil(answer.y + answer.height + 12) } });
-      copyFileSync(file, join(screenshotDir, 'web-ticket-phone.png'));
       assert.deepEqual(problems, []);
     } finally {
       await close();

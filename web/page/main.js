@@ -7,6 +7,7 @@ import { PageState } from 'betquery/state.js';
 import { PageView } from 'betquery/view.js';
 import { rememberedRules, rememberRules, Rules } from 'betquery/rules.js';
 import { RulesBar } from 'betquery/rules_bar.js';
+import { keepForOffline } from 'betquery/offline.js';
 
 class Controller {
   constructor(bridge) {
@@ -247,4 +248,7 @@ class Controller {
 connect().then((bridge) => new Controller(bridge).start(), (error) => {
   console.error(error);
   document.querySelector('[data-loading]').textContent = '本页无法在此浏览器中启动，请换用较新的浏览器。';
-}).finally(() => document.documentElement.classList.remove('starting'));
+}).finally(() => {
+  document.documentElement.classList.remove('starting');
+  keepForOffline();
+});

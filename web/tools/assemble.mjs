@@ -1,65 +1,70 @@
 // Builds the page, one HTML file that needs nothing beside it: the style sheet inline,
 // emscripten's glue script, the WebAssembly module gzip-compressed in base64 (less than half
-// the size of it plain), and the page's modules joined into one classic script. A classic
-// script runs as the parser reaches it, where module scripts would each wait for a fetch of
-// their own and let the browser paint a half-built page in between.
+// the size of it plain), and the page's modules bundled by esbuild into one classic script, a
+// function called at once, so that none of their names joins the glue's in the global scope.
+// A classic script runs as the parser reaches it, where module scripts would each wait for a
+// fetch of their own and let the browser paint a half-built page in between. All three are
+// minified.
 //
-//   node assemble.mjs SHELL STYLE GLUE OUTPUT ENTRY MODULE...   (the module is GLUE's .wasm)
+// Given a site's web app manifest, the page links it with the icons and theme colour it names,
+// which is how the page knows it may keep itself offline; alone it links nothing.
+//
+//   node assemble.mjs SHELL STYLE GLUE ENTRY OUTPUT [MANIFEST]   (the module is GLUE's .wasm)
 import { readFileSync, writeFileSync } from 'node:fs';
-import { basename } from 'node:path';
+import { basename, dirname, relative, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const [shellPath, stylePath, gluePath, outputPath, entry, ...modulePaths] = process.argv.slice(2);
-const sources = new Map(modulePaths.map((path) => [basename(path), readFileSync(path, 'utf8')]));
-const importLine = /^import \{[^}]*\} from 'betquery\/([\w.]+)';\n/gm;
+import { esbuild } from './esbuild.mjs';
 
-// Each module after the modules it imports. Imports may go round in a circle (the tabs list
-// the ticket tab, which looks the calculators up in it); a module already on the way is not
-// visited again, as the modules only use such names inside functions.
-const order = [];
-const seen = new Set();
-const visit = (name) => {
-  if (seen.has(name)) {
-    return;
-  }
-  seen.add(name);
-  if (!sources.has(name)) {
-    throw new Error(`${name}: no such module`);
-  }
-  for (const [, imported] of sources.get(name).matchAll(importLine)) {
-    visit(imported);
-  }
-  order.push(name);
+const [shellPath, stylePath, gluePath, entryPath, outputPath, manifestPath] = process.argv.slice(2);
+
+// The modules import each other as `betquery/NAME.js`, whatever folder they are read from.
+const pageFolder = {
+  name: 'betquery-page',
+  setup(build) {
+    build.onResolve({ filter: /^betquery\// }, ({ path }) => ({
+      path: resolve(dirname(entryPath), path.slice('betquery/'.length)),
+    }));
+  },
 };
-visit(entry);
-for (const name of sources.keys()) {
-  if (!seen.has(name)) {
-    throw new Error(`${name}: imported by no module of the page`);
-  }
-}
 
-// Joined, the modules share one scope: their import lines go, `export` goes, and a name that
-// two of them declare would be a clash.
-const declared = new Map();
-const joined = order.map((name) => {
-  const code = sources.get(name).replace(importLine, '').replace(/^export /gm, '');
-  if (/^(import|export)\b/m.test(code)) {
-    throw new Error(`${name}: an import or export this build cannot join`);
+const bundled = await esbuild.build({
+  entryPoints: [entryPath],
+  bundle: true,
+  format: 'iife',
+  banner: { js: "'use strict';" },
+  minify: true,
+  charset: 'utf8',
+  legalComments: 'none',
+  target: 'es2020',
+  plugins: [pageFolder],
+  write: false,
+  logLevel: 'warning',
+});
+const minified = (code, loader) => esbuild.transformSync(code, { loader, minify: true, charset: 'utf8' }).code.trim();
+
+// Links to the site's own files, relative to the page beside them.
+function siteLinks() {
+  if (!manifestPath) {
+    return '<link rel="icon" href="data:,">';
   }
-  for (const [, declaredName] of code.matchAll(/^(?:const|let|class|(?:async )?function) (\w+)/gm)) {
-    if (declared.has(declaredName)) {
-      throw new Error(`${declaredName}: declared in ${declared.get(declaredName)} and ${name}`);
-    }
-    declared.set(declaredName, name);
-  }
-  return `// ${name}\n${code}`;
-}).join('\n');
+  const manifest = JSON.parse(readFileSync(manifestPath, 'utf8'));
+  const icons = manifest.icons.filter((icon) => icon.purpose === 'any');
+  const near = (path) => relative(dirname(outputPath), `${dirname(manifestPath)}/${path}`);
+  return [
+    `<link rel="manifest" href="${near(basename(manifestPath))}">`,
+    `<meta name="theme-color" content="${manifest.theme_color}">`,
+    ...icons.map((icon) => `<link rel="icon" href="${near(icon.src)}" sizes="${icon.sizes}" type="${icon.type}">`),
+    `<link rel="apple-touch-icon" href="${near(icons[0].src)}">`,
+  ].join('\n');
+}
 
 const inScript = (code) => code.replaceAll('</script', '<\\/script');
 const page = readFileSync(shellPath, 'utf8')
-  .replace('/*@STYLE@*/', () => readFileSync(stylePath, 'utf8'))
-  .replace('/*@GLUE@*/', () => inScript(readFileSync(gluePath, 'utf8')))
-  .replace('/*@PAGE@*/', () => inScript(`(() => {\n'use strict';\n${joined}\n})();`))
+  .replace('<!--@LINKS@-->', siteLinks)
+  .replace('/*@STYLE@*/', () => minified(readFileSync(stylePath, 'utf8'), 'css'))
+  .replace('/*@GLUE@*/', () => inScript(minified(readFileSync(gluePath, 'utf8'), 'js')))
+  .replace('/*@PAGE@*/', () => inScript(bundled.outputFiles[0].text.trim()))
   .replace('/*@WASM@*/', () =>
     gzipSync(readFileSync(gluePath.replace(/\.js$/, '.wasm')), { level: 9 }).toString('base64'));
 writeFileSync(outputPath, page);

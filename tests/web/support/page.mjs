@@ -5,18 +5,19 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
+export const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../../..');
 
 export const pagePath = resolve(process.env.BETQUERY_PAGE ?? join(repo, 'build/web/betquery.html'));
 export const pageUrl = pathToFileURL(pagePath).href;
-export const outputDir = resolve(process.env.BET_WEB_OUTPUT ?? join(dirname(pagePath), 'test-output'));
-export const screenshotDir = join(repo, 'docs/screenshots');
-mkdirSync(outputDir, { recursive: true });
+// The README's pictures, which docs/refresh-screenshots.sh copies into docs/screenshots.
+export const screenshotDir = resolve(process.env.BET_WEB_SCREENSHOTS ?? join(dirname(pagePath), 'screenshots'));
+mkdirSync(screenshotDir, { recursive: true });
+
+export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+export const chromiumArgs = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
 
 export async function launch() {
-  const args = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
-  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-                           headless: true, args });
+  return chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs });
 }
 
 // Where the page keeps the rules chosen last, as an address part such as 2019-addon.

@@ -14,11 +14,10 @@ const field = (page, form, name) =>
 // Opens the site's address in the page and waits for its results and for the worker that keeps
 // it to be in charge.
 async function visit(page, address) {
-  const response = await page.goto(address);
+  await page.goto(address);
   await ready(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  return response;
 }
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
@@ -36,6 +35,11 @@ test('installable, and answers offline after the first visit', async () => {
     assert.deepEqual(manifest.errors, []);
     assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
     assert.deepEqual(problems, []);
+    const ownFiles = ['/', '/service-worker.js',
+      ...['index.html', 'manifest.webmanifest', ...JSON.parse(site.read('manifest.webmanifest'))
+        .icons.map((icon) => icon.src)].map((file) => `/${file}`)];
+    assert.deepEqual(site.asked.filter((path) => !ownFiles.includes(path)), [],
+                     'the site asks its host for its own files only');
 
     await site.stop();
     await context.setOffline(true);

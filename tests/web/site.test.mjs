@@ -3,10 +3,12 @@
 // published later takes the old one's place; its icons are what the manifest says.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import { launch, ready, repo } from './support/page.mjs';
-import { launchWithProfile, serveSite } from './support/site.mjs';
+import { launchWithProfile, serveSite, sitePath } from './support/site.mjs';
 
 const field = (page, form, name) =>
   page.locator(`[data-form="${form}"] .answer [data-field="${name}"]`).textContent();
@@ -104,6 +106,24 @@ test('a page published later replaces the kept one, online at once and then offl
 const starBars = /STAR_BARS = \(([^]*?)\n\)/.exec(
   readFileSync(`${repo}/res/art/drawing/palette.py`, 'utf8'))[1]
   .match(/\(\d+, \d+, \d+\)/g).map((tuple) => tuple.slice(1, -1).split(', ').map(Number));
+
+test("the site's page opened from disk works as the one file does", async () => {
+  const browser = await launch();
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    await page.goto(`${pathToFileURL(join(sitePath, 'index.html')).href}#compound/7/3`);
+    await ready(page);
+    assert.equal(await field(page, 'compound', 'bets'), '63');
+    // Long enough for a worker's registration, had one been tried, to fail.
+    await page.waitForTimeout(300);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
+});
 
 // Decoded in the browser: each icon's size, where it is clear, opaque or the ground, and the
 // share of its pixels in each bar's colour.

@@ -10,7 +10,7 @@
 // which is how the page knows it may keep itself offline; alone it links nothing.
 //
 //   node assemble.mjs SHELL STYLE GLUE ENTRY OUTPUT [MANIFEST]   (the module is GLUE's .wasm)
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, relative, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
@@ -39,8 +39,19 @@ const bundled = await esbuild.build({
   target: 'es2020',
   plugins: [pageFolder],
   write: false,
+  metafile: true,
   logLevel: 'warning',
 });
+if (bundled.warnings.length > 0) {
+  throw new Error('esbuild warned of the page\'s modules');
+}
+// A module that nothing imports would be left out without a word.
+const bundledFiles = new Set(Object.keys(bundled.metafile.inputs).map((path) => resolve(path)));
+for (const name of readdirSync(dirname(entryPath)).filter((file) => file.endsWith('.js'))) {
+  if (!bundledFiles.has(resolve(dirname(entryPath), name))) {
+    throw new Error(`${name}: imported by no module of the page`);
+  }
+}
 const minified = (code, loader) => esbuild.transformSync(code, { loader, minify: true, charset: 'utf8' }).code.trim();
 
 // Links to the site's own files, relative to the page beside them.

@@ -34,7 +34,7 @@ class Controller {
       this.state.rules = rememberedRules() ?? Rules.newest();
     }
     this.bar.show(this.state.rules);
-    this.showAll(true);
+    this.guard(() => this.showAll(true))();
     history.replaceState(null, '', this.state.address());
     this.listen();
   }

@@ -51,7 +51,7 @@ export function termNodes(terms) {
   return terms.flatMap((term, i) => [
     ...(i > 0 ? [element('wbr')] : []),
     element('span', { class: 'term', ...(term.letter ? { 'data-letter': term.letter } : {}) },
-            term.text + (term.yuan ? '元' : '')),
+            term.text, ...(term.yuan ? [element('span', { class: 'unit' }, '元')] : [])),
   ]);
 }
 
@@ -69,12 +69,13 @@ export function showValue(node, kind, value) {
   }
 }
 
-// The odds as 1/X, with the round form beside them where there is room.
-function oddsNodes(text, withRound) {
+// The odds as 1/X, and the round form beside them, which the style sheet shows where there
+// is room.
+function oddsNodes(text) {
   const { exact, round } = oddsTexts(text);
+  const roundNode = element('span', { class: 'term round', 'data-odds': 'round' }, `（${round}）`);
   return [element('span', { class: 'term', 'data-odds': 'exact' }, exact),
-          ...(round && withRound ? [element('wbr'), element('span', { class: 'term round',
-                                                                     'data-odds': 'round' }, `（${round}）`)] : [])];
+          ...(round ? [element('wbr'), roundNode] : [])];
 }
 
 // The legend of the letters a root shows, or '' when it shows none.
@@ -272,9 +273,11 @@ export class PageView {
   }
 
   // Names the rules that priced the results and outcomes; empty while nothing is shown.
+  // Each part of the rules is kept whole on its line.
   showPricedBy(form, text) {
     for (const note of this.panel(form).querySelectorAll('[data-priced-by]')) {
-      note.textContent = text;
+      note.replaceChildren(...text.split(' · ').filter(Boolean).flatMap((part, i) =>
+        [...(i > 0 ? [' · '] : []), element('span', { class: 'term' }, part)]));
     }
   }
 
@@ -285,7 +288,7 @@ export class PageView {
     const rows = section.querySelector('[data-outcome-rows]');
     rows.replaceChildren(...(outcomes?.rows ?? []).map((row) => {
       const cells = [element('th', { scope: 'row', 'data-outcome': 'hit_type' }),
-                     element('td', { 'data-outcome': 'odds' }, ...oddsNodes(row.odds, true)),
+                     element('td', { 'data-outcome': 'odds' }, ...oddsNodes(row.odds)),
                      element('td', { 'data-outcome': 'prize' })];
       showValue(cells[0], 'type', row.hits);
       showValue(cells[2], 'amount', row.prize);
@@ -294,7 +297,7 @@ export class PageView {
     section.querySelector('.scroll').hidden = !outcomes?.rows;
     section.querySelector('.any-prize').hidden = !outcomes?.rows;
     section.querySelector('[data-field="winning_odds"]')
-      .replaceChildren(...(outcomes?.anyPrize ? oddsNodes(outcomes.anyPrize, true) : []));
+      .replaceChildren(...(outcomes?.anyPrize ? oddsNodes(outcomes.anyPrize) : []));
     section.querySelector('[data-outcomes-message]').textContent = outcomes?.message ?? '';
     this.showLegends(section);
   }

@@ -212,3 +212,21 @@ test('the tab list keeps its navigation landmark', async () => {
   assert.deepEqual(problems, []);
   await close();
 });
+
+test('one summary line speaks for the results; the results themselves are read on request', async () => {
+  const { page, problems, close } = await openPage(browser, '#front/1/5/2/1/4/2');
+  const summary = page.locator('[data-form="front"] [data-summary]');
+  assert.equal(await summary.getAttribute('aria-live'), 'polite');
+  assert.equal(await summary.textContent(), '5注，10元，奖金a+12,000元');
+  assert.equal(await page.locator('[data-form="front"] .results').getAttribute('aria-live'), null);
+  await page.locator('[data-form="front"] input[data-field="T"]').fill('20');
+  const want = betcalc('front', '1', '20', '2', '1', '4', '2').json;
+  const group = (digits) => Number(digits).toLocaleString('zh-CN');
+  assert.equal(await summary.textContent(),
+               `${group(want.bets)}注，${group(want.cost)}元，奖金${want.prize.replace(/\d{4,}/g, group)}元`);
+  await page.locator('[data-form="front"] input[data-field="T"]').fill('40');
+  await page.keyboard.press('Enter');
+  assert.equal(await summary.textContent(), '', 'a refusal is the message\'s to say');
+  assert.deepEqual(problems, []);
+  await close();
+});

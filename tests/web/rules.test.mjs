@@ -34,6 +34,12 @@ async function expectPricedLike(page, form, options, args) {
   }
 }
 
+// The draw from which betcalc says the edition applies: the page must take the core's.
+function firstDraw(edition) {
+  const help = spawnSync(program, ['--help'], { encoding: 'utf8' }).stdout;
+  return new RegExp(`^ +${edition} +from draw (\\d{5})$`, 'm').exec(help)[1];
+}
+
 // A further visit in the same browser profile, watched like the first.
 async function revisit(page, hash = '') {
   const next = await page.context().newPage();
@@ -184,7 +190,8 @@ test('the 对奖 tab checks a ticket under the rules and names them', async () =
     document.querySelector('[data-form="ticket"] .answer [data-field="prize"]')?.textContent === '9,000元');
   const want = betcalc('--rules', '2009', '--addon', '--multiple', '2', 'ticket', ticket, draw);
   assert.equal(await prize.textContent(), field('prize', want.json.prize));
-  assert.equal(await pricedBy(page, 'ticket'), '计奖规则：2009年版（09121期起） · 追加投注 · 2倍');
+  assert.equal(await pricedBy(page, 'ticket'),
+               `计奖规则：2009年版（${firstDraw('2009')}期起） · 追加投注 · 2倍`);
   await bar(page, 'edition').selectOption('2019');
   await page.waitForFunction(() =>
     document.querySelector('[data-form="ticket"] .answer [data-field="prize"]')?.textContent === '6,000元');

@@ -7,7 +7,7 @@ namespace bet {
 
 std::string OddsText(int64_t draws, int64_t allDraws) {
     if (draws <= 0) {
-        return "never";
+        return "0";
     }
     const double ratio = static_cast<double>(allDraws) / static_cast<double>(draws);
     // Rounded first, so that 9.996 reads "10" rather than "10.00".
@@ -21,7 +21,7 @@ std::string OddsText(int64_t draws, int64_t allDraws) {
             text.pop_back();
         }
     }
-    return "1 in " + text;
+    return "1/" + text;
 }
 
 }  // namespace bet

@@ -37,7 +37,8 @@ Exchange ReadBoxes(const betcalc::Form& form, std::span<const std::string> texts
         const auto hidden =
             std::find_if(form.hiddenBoxes.begin(), form.hiddenBoxes.end(),
                          [field](const betcalc::HiddenBox& box) { return box.field == field; });
-        return hidden->text;
+        // A field of neither kind has no text, which reads as no number.
+        return hidden == form.hiddenBoxes.end() ? std::string_view() : hidden->text;
     };
     for (const bet::InputField* field : form.exchangeOrder) {
         const std::optional<uint32_t> value = bet::ParseUnsignedDecimal(textOf(field));

@@ -64,7 +64,7 @@ std::optional<TicketAnswer> Repeated(const TicketZone& zone, const ZoneLimits& l
             if (seen == 'b' && role == 'd') {
                 return Refusal(TicketStatus::kRefused, std::string(limits.name) + "号码" +
                                                            FormatDecimal(number) +
-                                                           "不能既是胆码又是拖码");
+                                                           "不能既是胆码又是托码");
             }
             if (seen != 0) {
                 return Refusal(TicketStatus::kRefused, std::string(prefix) +

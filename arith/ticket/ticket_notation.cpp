@@ -98,7 +98,7 @@ bool ReadZone(std::span<const Token> tokens, ZoneKind kind, bool inDraw, std::st
     for (const Token& token : tokens) {
         if (token.kind == TokenKind::kBar) {
             if (inDraw) {
-                read.error = "开奖号码不分胆码和拖码，不能有“|”";
+                read.error = "开奖号码不分胆码和托码，不能有“|”";
                 return false;
             }
             if (sawBar) {

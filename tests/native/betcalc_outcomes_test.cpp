@@ -49,20 +49,20 @@ TEST(BetcalcOutcomes, SingleBetLines) {
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 18u + 3u);
-    EXPECT_EQ(lines[0], "5+2\t1\t1 in 21425712\ta");
-    EXPECT_EQ(lines[1], "5+1\t20\t1 in 1071286\tb");  // 21425712 / 20 = 1071285.6
-    EXPECT_EQ(lines[2], "5+0\t45\t1 in 476127\tc");   // 476126.9
-    EXPECT_EQ(lines[3], "4+2\t150\t1 in 142838\t3000");
+    EXPECT_EQ(lines[0], "5+2\t1\t1/21425712\ta");
+    EXPECT_EQ(lines[1], "5+1\t20\t1/1071286\tb");  // 21425712 / 20 = 1071285.6
+    EXPECT_EQ(lines[2], "5+0\t45\t1/476127\tc");   // 476126.9
+    EXPECT_EQ(lines[3], "4+2\t150\t1/142838\t3000");
     // The losers last, by hits: 2+0, 1+1, 1+0, 0+1, 0+0.
-    EXPECT_EQ(lines[13], "2+0\t" + std::to_string(SingleBetDraws(2, 0)) + "\t1 in 11.7\t0");
-    EXPECT_EQ(lines[17], "0+0\t" + std::to_string(SingleBetDraws(0, 0)) + "\t1 in 3.34\t0");
+    EXPECT_EQ(lines[13], "2+0\t" + std::to_string(SingleBetDraws(2, 0)) + "\t1/11.7\t0");
+    EXPECT_EQ(lines[17], "0+0\t" + std::to_string(SingleBetDraws(0, 0)) + "\t1/3.34\t0");
     int64_t winning = 0;
     for (const bet::MatchClass& winner : bet::kPrizeTable) {
         winning += SingleBetDraws(winner.basicHits, winner.specialHits);
     }
     EXPECT_EQ(lines[18], "draws\t21425712");
     EXPECT_EQ(lines[19], "winning_draws\t" + std::to_string(winning));
-    EXPECT_EQ(lines[20], "winning_odds\t1 in 15");  // 14.99
+    EXPECT_EQ(lines[20], "winning_odds\t1/15");  // 14.99
 }
 
 TEST(BetcalcOutcomes, JsonReadBackAgreesWithTheQueries) {
@@ -91,7 +91,7 @@ TEST(BetcalcOutcomes, JsonReadBackAgreesWithTheQueries) {
         sum += draws;
         const std::string prize = outcome.at("prize").get<std::string>();
         winning += prize == "0" ? 0 : draws;
-        EXPECT_TRUE(outcome.at("odds").get<std::string>().starts_with("1 in "));
+        EXPECT_TRUE(outcome.at("odds").get<std::string>().starts_with("1/"));
 
         std::vector<std::string> query = {"--json"};
         query.insert(query.end(), bet.begin(), bet.end());

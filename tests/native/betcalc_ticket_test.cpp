@@ -183,14 +183,14 @@ TEST(BetcalcTicket, EveryRefusalWithItsMessageAndStatus) {
         {{"ticket", "| 1 2 3 4 5 + 1 2", kDraw}, 2, "投注号码的前区“|”前面没有胆码"},
         {{"ticket", "1 2 3 4 5 + 1 2", "1 2 3 4 | 5 + 1 2"},
          2,
-         "开奖号码不分胆码和拖码，不能有“|”"},
+         "开奖号码不分胆码和托码，不能有“|”"},
         {{"ticket", "1 2 3 4 five + 1 2", kDraw}, 2, "投注号码中的“five”不是号码"},
         {{"ticket", "1 2 3 4 5 + 1 2", "1 2 3 4 5 + 1 2;"}, 2, "开奖号码中的“2;”不是号码"},
         // Against the game's rules, or too many single bets: status 1, like a failed check.
         {{"ticket", "01 02 03 04 05 05 + 01 02", kDraw}, 1, "前区号码5重复"},
         {{"ticket", "01 02 03 04 05 + 02 02", kDraw}, 1, "后区号码2重复"},
-        {{"ticket", "07 | 01 02 07 04 05 + 01 02", kDraw}, 1, "前区号码7不能既是胆码又是拖码"},
-        {{"ticket", "1 2 3 4 5 + 3 | 1 3", kDraw}, 1, "后区号码3不能既是胆码又是拖码"},
+        {{"ticket", "07 | 01 02 07 04 05 + 01 02", kDraw}, 1, "前区号码7不能既是胆码又是托码"},
+        {{"ticket", "1 2 3 4 5 + 3 | 1 3", kDraw}, 1, "后区号码3不能既是胆码又是托码"},
         {{"ticket", "1 2 3 4 5 | 6 7 + 1 2", kDraw}, 1, "前区胆码有5个，最多只能有4个"},
         {{"ticket", "1 2 3 4 5 + 1 2 | 3", kDraw}, 1, "后区胆码有2个，最多只能有1个"},
         {{"ticket", "1 2 | 3 4 + 1 2", kDraw}, 1, "前区号码只有4个，至少要有5个"},
@@ -261,7 +261,7 @@ TEST(BetcalcTicket, OutcomesOfATicket) {
     // special numbers come in C(2, 1) = 2 draws and pay a (5+2) and 3000 (4+2).
     const ProgramRun beyond = Betcalc({"outcomes", "ticket", "1 2 3 4 | 5 6 + 1 2"});
     EXPECT_EQ(beyond.exitStatus, 0);
-    EXPECT_EQ(beyond.out.rfind("4胆+1托+2特\t2\t1 in 10712856\ta+3000\n", 0), 0u) << beyond.out;
+    EXPECT_EQ(beyond.out.rfind("4胆+1托+2特\t2\t1/10712856\ta+3000\n", 0), 0u) << beyond.out;
     EXPECT_NE(beyond.out.find("\ndraws\t21425712\n"), std::string::npos);
     EXPECT_EQ(Betcalc({"outcomes", "front", "4", "2", "2"}).exitStatus, 2);
 

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, beforeEach, afterEach, test } from 'node:test';
 
 import { betcalc } from './support/betcalc.mjs';
+import { count, field as shown } from './support/display.mjs';
 import { NOT_A_NUMBER, outOfRange } from './support/forms.mjs';
 import { launch, openPage, panel, readPanel, typeInto } from './support/page.mjs';
 
@@ -25,9 +26,9 @@ test('opens on the compound calculator with the windows\' starting values and th
   const { page } = session;
   assert.equal(await box(page, 'compound', 'N').inputValue(), '5');
   assert.equal(await box(page, 'compound', 'M').inputValue(), '2');
-  const shown = await readPanel(page, 'compound');
-  assert.equal(shown.bets, betcalc('compound', '5', '2').json.bets);
-  assert.equal(shown.hash, '#compound/5/2');
+  const shownPanel = await readPanel(page, 'compound');
+  assert.equal(shownPanel.bets, count(betcalc('compound', '5', '2').json.bets));
+  assert.equal(shownPanel.hash, '#compound/5/2');
   for (const form of ['front', 'rear', 'mixed']) {
     assert.equal(await panel(page, form).isHidden(), true);
   }
@@ -37,13 +38,13 @@ test('each keystroke that makes a valid query updates the results and the addres
   const { page } = session;
   const entries = await page.evaluate(() => history.length);
   await typeInto(page, 'compound', { N: '8' });
-  assert.equal(await field(page, 'compound', 'bets').textContent(), betcalc('compound', '8', '2').json.bets);
+  assert.equal(await field(page, 'compound', 'bets').textContent(), count(betcalc('compound', '8', '2').json.bets));
   await box(page, 'compound', 'M').click();
   await box(page, 'compound', 'M').press('Control+A');
   await box(page, 'compound', 'M').pressSequentially('4');
   const want = betcalc('compound', '8', '4').json;
-  assert.equal(await field(page, 'compound', 'cost').textContent(), want.cost);
-  assert.equal(await field(page, 'compound', '4+2').textContent(), want['4+2']);
+  assert.equal(await field(page, 'compound', 'cost').textContent(), count(want.cost));
+  assert.equal(await field(page, 'compound', '4+2').textContent(), shown('4+2', want['4+2']));
   assert.equal(await page.evaluate(() => location.hash), '#compound/8/4');
   assert.equal(await page.evaluate(() => history.length), entries, 'typing adds no history entry');
 });
@@ -56,7 +57,7 @@ test('a number still being typed is not refused at each keystroke, but after a p
   assert.equal(await message.textContent(), '', 'no message while the player may go on typing');
   await box(page, 'compound', 'N').pressSequentially('2');
   assert.equal(await message.textContent(), '');
-  assert.equal(await field(page, 'compound', 'bets').textContent(), betcalc('compound', '12', '2').json.bets);
+  assert.equal(await field(page, 'compound', 'bets').textContent(), count(betcalc('compound', '12', '2').json.bets));
   await box(page, 'compound', 'N').press('Backspace');
   await page.waitForTimeout(1500);
   assert.equal(await message.textContent(), outOfRange(5, 35));
@@ -87,7 +88,7 @@ test('Enter and the 查询 button show the results of what the boxes hold', asyn
   await typeInto(page, 'front', { D: '2', T: '9', Dh: '2', Th: '3' });
   await page.keyboard.press('Enter');
   const want = betcalc('front', '2', '9', '2', '2', '3', '2').json;
-  assert.equal(await field(page, 'front', 'prize').textContent(), want.prize);
+  assert.equal(await field(page, 'front', 'prize').textContent(), shown('prize', want.prize));
   await page.locator('[data-form="front"] button.query').click();
   assert.equal(await field(page, 'front', 'hit_type').textContent(), want.hit_type);
   assert.equal(await field(page, 'front', 'message').textContent(), '');
@@ -103,11 +104,11 @@ test('full-width digits from a Chinese input method are read as digits', async (
   await typeInto(page, 'rear', { F: '３' });
   await page.keyboard.press('Enter');
   const want = betcalc('rear', '10', '2', '3', '0', '0').json;
-  const shown = await readPanel(page, 'rear');
-  assert.equal(shown.message, '');
-  assert.equal(shown.bet_type, want.bet_type);
-  assert.equal(shown.prize, want.prize);
-  assert.equal(shown.hash, '#rear/10/2/3/0/0');
+  const shownPanel = await readPanel(page, 'rear');
+  assert.equal(shownPanel.message, '');
+  assert.equal(shownPanel.bet_type, want.bet_type);
+  assert.equal(shownPanel.prize, shown('prize', want.prize));
+  assert.equal(shownPanel.hash, '#rear/10/2/3/0/0');
 });
 
 test('any other unreadable text gets the exchange\'s message and hides the stale results', async () => {
@@ -150,7 +151,7 @@ test('steppers count within the box\'s range', async () => {
   await plus.click();
   await plus.click();
   assert.equal(await box(page, 'compound', 'N').inputValue(), '7');
-  assert.equal(await field(page, 'compound', 'bets').textContent(), betcalc('compound', '7', '2').json.bets);
+  assert.equal(await field(page, 'compound', 'bets').textContent(), count(betcalc('compound', '7', '2').json.bets));
   for (let i = 0; i < 4; ++i) {
     await minus.click();
   }
@@ -179,5 +180,5 @@ test('the keyboard alone reaches every box, the steppers, the button and the tab
   await page.keyboard.type('6');
   await page.keyboard.press('Enter');
   assert.equal(await field(page, 'front', 'bets').textContent(),
-               betcalc('front', '1', '6', '2', '1', '4', '2').json.bets);
+               count(betcalc('front', '1', '6', '2', '1', '4', '2').json.bets));
 });

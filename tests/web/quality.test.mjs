@@ -36,8 +36,9 @@ for (const link of links) {
           clientWidth: document.documentElement.clientWidth,
           targets,
           unlabelled: inputs.filter((input) => input.labels.length !== 1).map((input) => input.id),
-          live: [...document.querySelectorAll('[data-form]:not([hidden]) [aria-live]')]
-            .map((node) => node.matches('.results') ? 'results' : node.dataset.field),
+          live: [...document.querySelectorAll('[aria-live]')]
+            .map((node) => (node.closest('[data-form]:not([hidden])') ? '' : 'hidden tab: ') +
+                           (node.dataset.field ?? (node.matches('[data-summary]') ? 'summary' : node.outerHTML))),
         };
       });
       assert.ok(layout.scrollWidth <= layout.clientWidth,
@@ -47,7 +48,12 @@ for (const link of links) {
         assert.ok(target.right <= 360, `${target.name} reaches ${target.right}`);
       }
       assert.deepEqual(layout.unlabelled, []);
-      assert.deepEqual(layout.live.sort(), ['message', 'results']);
+      // The message and the one-line summary alone speak up, so that a keystroke is not read
+      // as every result again.
+      assert.deepEqual(layout.live.filter((live) => !live.startsWith('hidden tab: ')).sort(),
+                       ['message', 'summary']);
+      assert.deepEqual([...new Set(layout.live.map((live) => live.replace('hidden tab: ', '')))].sort(),
+                       ['message', 'summary']);
       assert.deepEqual(problems, []);
     } finally {
       await close();

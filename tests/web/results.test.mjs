@@ -1,10 +1,11 @@
 // The page shows what betcalc --json prints for the same arguments: every result field, the
-// refusals with their messages, the cap, and the table of outcomes; reached through links and
-// by typing into the boxes.
+// refusals with their messages, the cap, and the table of outcomes, written as a Chinese player
+// reads them; reached through links and by typing into the boxes.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { betcalc } from './support/betcalc.mjs';
+import { fields, odds, outcomeRow } from './support/display.mjs';
 import { exchangeMessage, fieldNames, forms } from './support/forms.mjs';
 import { launch, openPage, readPanel, typeInto } from './support/page.mjs';
 
@@ -58,10 +59,10 @@ function expected(form, texts) {
   }
   const list = betcalc('outcomes', form, ...texts.slice(0, forms[form].bet));
   const outcomes = list.status === 0
-    ? { rows: list.json.outcomes.map(({ hit_type, odds, prize }) => ({ hit_type, odds, prize })),
-        winning_odds: list.json.winning_odds, message: '' }
+    ? { rows: list.json.outcomes.map(outcomeRow), winning_odds: odds(list.json.winning_odds),
+        message: '' }
     : { rows: [], winning_odds: '', message: list.json.error };
-  return { message: '', values: query.json, outcomes };
+  return { message: '', values: fields(query.json), outcomes };
 }
 
 function check(shown, want, what) {

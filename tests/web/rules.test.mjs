@@ -7,6 +7,7 @@ import { spawnSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
 
 import { betcalc, program } from './support/betcalc.mjs';
+import { field } from './support/display.mjs';
 import { launch, openPage, pageUrl, readPanel, ready, RULES_KEY } from './support/page.mjs';
 
 let browser;
@@ -23,14 +24,20 @@ async function expectPricedLike(page, form, options, args) {
   const want = betcalc(...options, form, ...args);
   assert.equal(want.status, 0);
   for (const [key, value] of Object.entries(want.json)) {
-    assert.equal(shown[key], value, `${options.join(' ')} ${form} ${args.join(' ')}: ${key}`);
+    assert.equal(shown[key], field(key, value), `${options.join(' ')} ${form} ${args.join(' ')}: ${key}`);
   }
   // A compound bet's arguments are the bet alone: its outcome table is priced the same way.
   if (form === 'compound') {
     const list = betcalc(...options, 'outcomes', form, ...args);
     assert.deepEqual(shown.outcomes.rows.map((row) => row.prize),
-                     list.json.outcomes.map((outcome) => outcome.prize));
+                     list.json.outcomes.map((outcome) => field('prize', outcome.prize)));
   }
+}
+
+// The draw from which betcalc says the edition applies: the page must take the core's.
+function firstDraw(edition) {
+  const help = spawnSync(program, ['--help'], { encoding: 'utf8' }).stdout;
+  return new RegExp(`^ +${edition} +from draw (\\d{5})$`, 'm').exec(help)[1];
 }
 
 // A further visit in the same browser profile, watched like the first.
@@ -56,7 +63,42 @@ test('the bar lists the editions betcalc knows, with their first draws', async (
     .map(([, name, draw]) => `${name}年（${draw}期起）`);
   assert.equal(fromHelp.length, 5);
   assert.deepEqual(listed, fromHelp);
-  assert.equal(await bar(page, 'multiple').locator('option').count(), 99);
+  assert.deepEqual(problems, []);
+  await close();
+});
+
+test('倍投 is a box with − and +, within betcalc\'s range of the multiple', async () => {
+  const { page, problems, close } = await openPage(browser, '#compound/7/3');
+  const [, low, high] = /--multiple K .*\((\d+)-(\d+)\)/
+    .exec(spawnSync(program, ['--help'], { encoding: 'utf8' }).stdout).map(Number);
+  const box = bar(page, 'multiple');
+  const plus = page.getByRole('button', { name: '倍投 加一' });
+  const minus = page.getByRole('button', { name: '倍投 减一' });
+  assert.equal(await box.evaluate((node) => node.tagName), 'INPUT');
+  assert.equal(await page.getByLabel('倍投', { exact: true }).getAttribute('data-rule'), 'multiple');
+  assert.equal(await box.inputValue(), String(low));
+  await minus.click();
+  assert.equal(await box.inputValue(), String(low), 'stays at the bottom');
+  await plus.click();
+  await plus.click();
+  assert.equal(await box.inputValue(), String(low + 2));
+  assert.equal(await page.evaluate(() => location.hash), `#2007-x${low + 2}/compound/7/3`);
+  await expectPricedLike(page, 'compound', ['--multiple', String(low + 2)], ['7', '3']);
+  await minus.click();
+  assert.equal(await box.inputValue(), String(low + 1));
+  // Typed, also in full-width digits; a number outside the range is marked and given up.
+  await box.fill(String(high));
+  await plus.click();
+  assert.equal(await box.inputValue(), String(high), 'stays at the top');
+  await expectPricedLike(page, 'compound', ['--multiple', String(high)], ['7', '3']);
+  await box.fill('１２');
+  await expectPricedLike(page, 'compound', ['--multiple', '12'], ['7', '3']);
+  await box.fill(String(high + 1));
+  assert.equal(await box.getAttribute('aria-invalid'), 'true');
+  await expectPricedLike(page, 'compound', ['--multiple', '12'], ['7', '3']);
+  await box.press('Tab');
+  assert.equal(await box.inputValue(), '12');
+  assert.equal(await box.getAttribute('aria-invalid'), 'false');
   assert.deepEqual(problems, []);
   await close();
 });
@@ -65,16 +107,16 @@ test('choosing rules prices every calculator as betcalc does and names them in t
   const { page, problems, close } = await openPage(browser, '#compound/7/3');
   assert.equal(await pricedBy(page, 'compound'), '计奖规则：2007年版（07001期起）');
   assert.equal(await page.locator('[data-form="compound"] [data-field="5+2"]').textContent(),
-               'a+2b+42200');
+               'a+2b+42,200元');
   assert.equal(await bar(page, 'high').isVisible(), false, 'no pool level outside 2026');
 
   await bar(page, 'edition').selectOption('2019');
   await expectPricedLike(page, 'compound', ['--rules', '2019'], ['7', '3']);
   await bar(page, 'addon').check();
   const shown = await readPanel(page, 'compound');
-  assert.equal(shown['5+2'], '1.8a+3.6b+38300');
+  assert.equal(shown['5+2'], '1.8a+3.6b+38,300元');
   assert.equal(shown.cost, '189');
-  await bar(page, 'multiple').selectOption('3');
+  await bar(page, 'multiple').fill('3');
   await expectPricedLike(page, 'compound', ['--rules', '2019', '--addon', '--multiple', '3'],
                          ['7', '3']);
   assert.equal(await page.evaluate(() => location.hash), '#2019-addon-x3/compound/7/3');
@@ -133,7 +175,7 @@ test('a link may lead with rules; one without keeps meaning the windows\' table'
   }
   const old = await openPage(browser, '#compound/7/3', undefined, { remembered: '2019' });
   assert.equal(await old.page.locator('[data-form="compound"] [data-field="5+2"]').textContent(),
-               'a+2b+42200');
+               'a+2b+42,200元');
   await old.close();
 });
 
@@ -145,13 +187,14 @@ test('the 对奖 tab checks a ticket under the rules and names them', async () =
   const prize = page.locator('[data-form="ticket"] .answer [data-field="prize"]');
   // 4+2 under 2009 with the add-on: (3000 + 1500) * 2.
   await page.waitForFunction(() =>
-    document.querySelector('[data-form="ticket"] .answer [data-field="prize"]')?.textContent === '9000');
+    document.querySelector('[data-form="ticket"] .answer [data-field="prize"]')?.textContent === '9,000元');
   const want = betcalc('--rules', '2009', '--addon', '--multiple', '2', 'ticket', ticket, draw);
-  assert.equal(await prize.textContent(), want.json.prize);
-  assert.equal(await pricedBy(page, 'ticket'), '计奖规则：2009年版（09121期起） · 追加投注 · 2倍');
+  assert.equal(await prize.textContent(), field('prize', want.json.prize));
+  assert.equal(await pricedBy(page, 'ticket'),
+               `计奖规则：2009年版（${firstDraw('2009')}期起） · 追加投注 · 2倍`);
   await bar(page, 'edition').selectOption('2019');
   await page.waitForFunction(() =>
-    document.querySelector('[data-form="ticket"] .answer [data-field="prize"]')?.textContent === '6000');
+    document.querySelector('[data-form="ticket"] .answer [data-field="prize"]')?.textContent === '6,000元');
   assert.equal(await pricedBy(page, 'ticket'), '计奖规则：2019年版（19019期起） · 追加投注 · 2倍');
   assert.ok((await page.evaluate(() => location.hash)).startsWith('#2019-addon-x2/ticket/'));
   assert.deepEqual(problems, []);
@@ -163,14 +206,14 @@ test('following a link with other rules moves the bar', async () => {
   await page.evaluate(() => { location.hash = '#2019-addon/compound/7/3'; });
   await page.waitForFunction(() =>
     document.querySelector('[data-form="compound"] [data-field="5+2"]').textContent ===
-    '1.8a+3.6b+38300');
+    '1.8a+3.6b+38,300元');
   assert.equal(await bar(page, 'edition').inputValue(), '2019');
   assert.equal(await bar(page, 'addon').isChecked(), true);
   await page.goBack();
   await page.waitForFunction(() => location.hash === '#compound/7/3');
   await page.waitForFunction(() =>
     document.querySelector('[data-form="compound"] [data-field="5+2"]').textContent ===
-    'a+2b+42200');
+    'a+2b+42,200元');
   assert.equal(await bar(page, 'edition').inputValue(), '2007');
   assert.deepEqual(problems, []);
   await close();
@@ -184,7 +227,7 @@ test('the first visit starts on the newest edition; later visits on the rules ch
 
   await bar(page, 'edition').selectOption('2014');
   await bar(page, 'addon').check();
-  await bar(page, 'multiple').selectOption('7');
+  await bar(page, 'multiple').fill('7');
   assert.equal(await page.evaluate((key) => localStorage.getItem(key), RULES_KEY),
                '2014-addon-x7');
 

@@ -8,6 +8,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
+import { field, fields as shownFields, odds, outcomeRow } from './support/display.mjs';
 import { forms } from './support/forms.mjs';
 import { launch, openPage, readPanel, screenshotDir } from './support/page.mjs';
 
@@ -44,20 +45,27 @@ const tickets = [
     notation: '01 02 03 04 05 + 01 02', draw: '01 02 03 04 + 01 02' },
 ];
 
-// The state each ball of the ticket must show.
+// The state each ball of the ticket must show, as its name says it.
 function pressedOf(ticket) {
   const states = {};
   for (const [zone, drags, bankers] of [['basic', ticket.b, ticket.bb], ['special', ticket.s, ticket.sb]]) {
-    for (const n of drags ?? []) states[`${zone}-${n}`] = 'true';
-    for (const n of bankers ?? []) states[`${zone}-${n}`] = 'mixed';
+    for (const n of drags ?? []) states[`${zone}-${n}`] = '托码';
+    for (const n of bankers ?? []) states[`${zone}-${n}`] = '胆码';
   }
   return states;
 }
 
+// The pressed balls with the state their names give; a chosen ball is pressed, never half
+// pressed, and one not chosen says so.
 async function readBalls(page) {
-  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('[data-ball]')]
-    .filter((ball) => ball.getAttribute('aria-pressed') !== 'false')
-    .map((ball) => [ball.dataset.ball, ball.getAttribute('aria-pressed')])));
+  const balls = await page.evaluate(() => [...document.querySelectorAll('[data-ball]')]
+    .map((ball) => [ball.dataset.ball, ball.getAttribute('aria-pressed'), ball.getAttribute('aria-label')]));
+  for (const [name, pressed, label] of balls) {
+    assert.ok(['true', 'false'].includes(pressed), `${name}: aria-pressed ${pressed}`);
+    assert.equal(pressed === 'false', / 未选( |$)/.test(label), `${name}: ${label}`);
+  }
+  return Object.fromEntries(balls.filter(([, pressed]) => pressed === 'true')
+    .map(([name, , label]) => [name, / (托码|胆码)( |$)/.exec(label)?.[1]]));
 }
 
 // What the tab must show for the ticket and draw: the answer of betcalc ticket, the compound
@@ -69,12 +77,12 @@ function expected(notation, draw) {
   }
   const { ticket, draw: drawn, form, ...rest } = answer.json;
   assert.ok(ticket && (draw ? drawn : !drawn), 'betcalc writes the numbers back');
-  const fields = { message: '', form: formLabels[form], ...rest };
+  const fields = { message: '', form: formLabels[form], ...shownFields(rest) };
   const bet = Object.values(rest).slice(0, forms[form].bet);
   if (form === 'compound') {
     const { bets, cost, ...cells } = betcalc('compound', ...bet).json;
     assert.deepEqual([bets, cost], [rest.bets, rest.cost]);
-    Object.assign(fields, cells);
+    Object.assign(fields, shownFields(cells));
   }
   // The ticket's table; within the calculator's ranges it is the form's own.
   const list = betcalc('outcomes', 'ticket', notation);
@@ -83,8 +91,8 @@ function expected(notation, draw) {
   if (formList.status === 0) {
     assert.deepEqual(list.json, formList.json);
   }
-  const outcomes = { rows: list.json.outcomes.map(({ hit_type, odds, prize }) => ({ hit_type, odds, prize })),
-                     winning_odds: list.json.winning_odds, message: '' };
+  const outcomes = { rows: list.json.outcomes.map(outcomeRow), winning_odds: odds(list.json.winning_odds),
+                     message: '' };
   return { fields, outcomes };
 }
 
@@ -203,9 +211,9 @@ describe('ticket: links', () => {
       const { outcomes, hash, ...fields } = await readPanel(page, 'ticket');
       const { ticket, draw: drawn, form, ...want } =
         betcalc('--rules', '2019', '--addon', '--multiple', '2', 'ticket', notation, draw).json;
-      assert.deepEqual(fields, { message: '', form: formLabels[form], ...want });
+      assert.deepEqual(fields, { message: '', form: formLabels[form], ...shownFields(want) });
       assert.equal(fields.cost, '60');  // 10 single bets at 3 yuan, twice
-      assert.notEqual(fields.prize, betcalc('ticket', notation, draw).json.prize);
+      assert.notEqual(fields.prize, field('prize', betcalc('ticket', notation, draw).json.prize));
       assert.ok(hash.startsWith('#2019-addon-x2/ticket/'), hash);
       assert.ok(outcomes.rows.length > 0);
       assert.deepEqual(problems, []);
@@ -284,9 +292,9 @@ describe('ticket: the keyboard', () => {
       await page.keyboard.press('ArrowRight');
       assert.equal(await focused(), 'basic-3');
       await page.keyboard.press('Space');
-      assert.deepEqual(await readBalls(page), { 'basic-3': 'true' });
+      assert.deepEqual(await readBalls(page), { 'basic-3': '托码' });
       await page.keyboard.press('Space');
-      assert.deepEqual(await readBalls(page), { 'basic-3': 'mixed' });
+      assert.deepEqual(await readBalls(page), { 'basic-3': '胆码' });
       await page.keyboard.press('ArrowDown');
       assert.equal(await focused(), 'basic-9');
       await page.keyboard.press('Space');
@@ -311,7 +319,7 @@ describe('ticket: the keyboard', () => {
       await page.keyboard.press('Space');
       await page.keyboard.press('Space');
       assert.deepEqual(await readBalls(page),
-                       { 'basic-3': 'mixed', 'basic-9': 'true', 'special-1': 'true' });
+                       { 'basic-3': '胆码', 'basic-9': '托码', 'special-1': '托码' });
       assert.equal(await page.getByLabel('投注号码（可粘贴）').inputValue(), '03 | 09 + 01');
       assert.equal((await readPanel(page, 'ticket')).message, '前区号码只有2个，至少要有5个');
       assert.deepEqual(problems, []);

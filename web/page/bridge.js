@@ -1,7 +1,21 @@
 // The WebAssembly side: betcalc's Run and the windows' data exchange, compiled from the same
 // C++ as the command line. Every number the page shows comes through here.
 
-const SEPARATOR = '\x1f';
+const encoder = new TextEncoder();
+
+// A list of texts as the module reads it (web/packed_texts.h): each text's length in bytes, a
+// colon and its bytes, so that no character a player types can split or end a text.
+function packed(texts) {
+  const parts = texts.map((text) => encoder.encode(String(text)))
+    .flatMap((bytes) => [encoder.encode(`${bytes.length}:`), bytes]);
+  const bytes = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
+  parts.reduce((at, part) => { bytes.set(part, at); return at + part.length; }, 0);
+  return bytes;
+}
+
+// Thrown by every call once the module has stopped: after a trap or an abort its memory can no
+// longer be trusted, so it is not asked again.
+export class ModuleStopped extends Error {}
 
 // The module travels inside the page, gzip-compressed in base64.
 async function moduleBytes() {
@@ -23,14 +37,31 @@ async function moduleBytes() {
 // `createBetQuery` is the factory the emscripten glue defines; the page reads it once.
 export async function connect() {
   const module = await globalThis.createBetQuery({ wasmBinary: await moduleBytes() });
-  const call = (name, types, values) => JSON.parse(module.ccall(name, 'string', types, values));
+  let stopped = null;
+  const call = (name, types, values) => {
+    if (stopped) {
+      throw stopped;
+    }
+    try {
+      return JSON.parse(module.ccall(name, 'string', types, values));
+    } catch (error) {
+      stopped = new ModuleStopped(`${name}: ${error.message}`);
+      throw stopped;
+    }
+  };
+  const list = (texts) => {
+    const bytes = packed(texts);
+    return [bytes, bytes.length];
+  };
   return {
     // betcalc with these arguments, e.g. run(['--json', 'compound', '7', '3']).
-    run: (args) => call('bet_run', ['string'], [args.join(SEPARATOR)]),
-    // Reads a form's box texts as its window does: {arguments} or {field, message}.
+    run: (args) => call('bet_run', ['array', 'number'], list(args)),
+    // Reads a form's box texts as its window does: {arguments}, {field, message} or {error}.
     exchange: (form, texts) =>
-      call('bet_exchange', ['string', 'string'], [form, texts.join(SEPARATOR)]),
+      call('bet_exchange', ['string', 'array', 'number'], [form, ...list(texts)]),
     // Each form's arguments and the ranges of their boxes.
     forms: () => call('bet_forms', [], []),
+    // The editions of the prize rules, the multiple's range and the compound cells.
+    rules: () => call('bet_rules', [], []),
   };
 }

@@ -6,17 +6,23 @@ import { ticketTab } from 'betquery/ticket.js';
 
 // How long typing may rest before a refused text counts as meant.
 export const PAUSE_MS = 800;
+// The longest text a calculator's box takes: room for a number with blanks around it, and no
+// more, so that no paste can flood the module.
+const BOX_LENGTH = 12;
 
 const bankerResults = [
-  { key: 'bet_type', label: '您选择的投注类型为' },
-  { key: 'hit_type', label: '您选择的中奖号码类型为' },
+  { key: 'bet_type', label: '您选择的投注类型为', kind: 'type' },
+  { key: 'hit_type', label: '您选择的中奖号码类型为', kind: 'type' },
   { key: 'bets', label: '构成的总注数为', unit: '注' },
   { key: 'cost', label: '购买所需金额为', unit: '元' },
-  { key: 'prize', label: '对应中的奖金数为', unit: '元' },
+  { key: 'prize', label: '对应中的奖金数为', kind: 'amount' },
 ];
 
-const compoundCells = ['5+2', '5+1', '5+0', '4+2', '4+1', '4+0', '3+2', '3+1', '3+0',
-                       '2+2', '2+1', '1+2', '0+2'];
+// The compound calculator's prize cells, in its order, as the core names them.
+const compoundCells = [];
+export function useCompoundCells(keys) {
+  compoundCells.splice(0, compoundCells.length, ...keys);
+}
 
 export const tabs = [
   {
@@ -106,4 +112,8 @@ export const tabs = [
 // The boxes of a calculator tab, in betcalc's argument order.
 export function inputFields(tab) {
   return tab.groups.flatMap((group) => group.fields.filter((field) => field.name));
+}
+
+for (const field of tabs.flatMap(inputFields)) {
+  field.maxLength ??= BOX_LENGTH;
 }

@@ -1,24 +1,27 @@
 // The controller: reads the player's typing, taps and keys, asks the WebAssembly side, and
 // has the view show the answer and the address follow it.
 
-import { connect } from 'betquery/bridge.js';
-import { PAUSE_MS, tabs, inputFields } from 'betquery/forms.js';
+import { connect, ModuleStopped } from 'betquery/bridge.js';
+import { PAUSE_MS, tabs, inputFields, useCompoundCells } from 'betquery/forms.js';
 import { PageState } from 'betquery/state.js';
-import { PageView } from 'betquery/view.js';
-import { rememberedRules, rememberRules, Rules } from 'betquery/rules.js';
+import { PAGE_FAULT_MESSAGE, PageView } from 'betquery/view.js';
+import { rememberedRules, rememberRules, Rules, useRules } from 'betquery/rules.js';
 import { RulesBar } from 'betquery/rules_bar.js';
 import { keepForOffline } from 'betquery/offline.js';
 
 class Controller {
   constructor(bridge) {
     this.bridge = bridge;
+    const rules = bridge.rules();
+    useRules(rules);
+    useCompoundCells(rules.compound_cells);
     this.state = new PageState();
     const ranges = new Map(bridge.forms().map((form) => [
       form.form, new Map(form.fields.map((field) => [field.name, field]))]));
     this.ranges = ranges;
     this.view = new PageView(tabs, ranges);
-    this.bar = new RulesBar(document.querySelector('[data-tabs]'),
-                            (rules) => this.chooseRules(rules));
+    this.bar = new RulesBar(document.querySelector('nav.tabs'),
+                            this.guard((chosen) => this.chooseRules(chosen)));
     this.timers = new Map();
     this.outcomeCache = new Map();
     // Tabs that are not calculators run themselves; the page tells them when to show again.
@@ -32,7 +35,7 @@ class Controller {
       this.state.rules = rememberedRules() ?? Rules.newest();
     }
     this.bar.show(this.state.rules);
-    this.showAll(true);
+    this.guard(() => this.showAll(true))();
     history.replaceState(null, '', this.state.address());
     this.listen();
   }
@@ -40,6 +43,7 @@ class Controller {
   // On opening, the results on show are painted first; their outcomes, the hidden calculators
   // and the other tabs follow.
   showAll(opening = false) {
+    this.view.addOn = this.state.rules.addOn;
     const calculators = tabs.filter((each) => !each.render);
     const shown = calculators.filter((tab) => tab.form === this.state.form);
     const fill = (list, withOutcomes) => list.forEach((tab) => {
@@ -57,8 +61,8 @@ class Controller {
       const main = document.querySelector('[data-forms]');
       main.setAttribute('aria-busy', 'true');
       requestAnimationFrame(() => setTimeout(() => {
-        rest();
         main.removeAttribute('aria-busy');
+        this.guard(rest)();
       }));
     } else {
       rest();
@@ -66,25 +70,49 @@ class Controller {
     }
   }
 
+  // The handler, which stops the page's results when the module has stopped.
+  guard(handler) {
+    return (...args) => {
+      try {
+        return handler(...args);
+      } catch (error) {
+        if (!(error instanceof ModuleStopped)) {
+          throw error;
+        }
+        this.stop();
+        return undefined;
+      }
+    };
+  }
+
+  // After a trap or an abort nothing the module said can be shown, and nothing more is asked.
+  stop() {
+    this.timers.forEach((timer) => clearTimeout(timer));
+    this.timers.clear();
+    this.ownTabs.forEach((own) => own.stopWaiting());
+    this.view.showStopped();
+  }
+
   listen() {
     const main = document.querySelector('[data-forms]');
-    main.addEventListener('input', (event) => {
+    const on = (target, type, handler) => target.addEventListener(type, this.guard(handler));
+    on(main, 'input', (event) => {
       const input = event.target.closest('input[data-field]');
       if (input) {
         this.typed(input, false);
       }
     });
-    main.addEventListener('focusout', (event) => {
+    on(main, 'focusout', (event) => {
       const input = event.target.closest('input[data-field]');
       if (input && this.timers.has(this.tabOf(input).form)) {
         this.typed(input, true);
       }
     });
-    main.addEventListener('submit', (event) => {
+    on(main, 'submit', (event) => {
       event.preventDefault();
       this.query(this.tabOf(event.target), true);
     });
-    main.addEventListener('click', (event) => {
+    on(main, 'click', (event) => {
       const step = event.target.closest('button[data-step]');
       if (step) {
         this.step(document.getElementById(step.getAttribute('aria-controls')),
@@ -92,15 +120,15 @@ class Controller {
       }
     });
     const tabList = document.querySelector('[data-tabs]');
-    tabList.addEventListener('click', (event) => {
+    on(tabList, 'click', (event) => {
       const button = event.target.closest('[data-tab]');
       if (button) {
         this.switchTo(button.dataset.tab);
       }
     });
-    tabList.addEventListener('keydown', (event) => this.tabKey(event));
-    window.addEventListener('popstate', () => this.followAddress());
-    window.addEventListener('hashchange', () => this.followAddress());
+    on(tabList, 'keydown', (event) => this.tabKey(event));
+    on(window, 'popstate', () => this.followAddress());
+    on(window, 'hashchange', () => this.followAddress());
   }
 
   tabOf(node) {
@@ -117,11 +145,13 @@ class Controller {
   }
 
   // The stepper starts from the box's value, or from its range when the box cannot be read.
+  // The exchange reads the box alone: every other box holds the lowest value of its own range.
   step(input, delta) {
     const tab = this.tabOf(input);
-    const range = this.ranges.get(tab.form).get(input.dataset.field);
+    const ranges = this.ranges.get(tab.form);
+    const range = ranges.get(input.dataset.field);
     const read = this.bridge.exchange(tab.form, inputFields(tab).map((field) =>
-      field.name === input.dataset.field ? input.value : String(range.min)));
+      field.name === input.dataset.field ? input.value : String(ranges.get(field.name).min)));
     const index = inputFields(tab).findIndex((field) => field.name === input.dataset.field);
     const current = read.arguments ? Number(read.arguments[index]) : NaN;
     const next = Number.isNaN(current) ? (delta > 0 ? range.min : range.max)
@@ -180,6 +210,10 @@ class Controller {
     read.arguments?.forEach((argument, i) => { texts[i] = argument; });
     const answer = read.arguments &&
       this.bridge.run(['--json', ...this.state.options, tab.form, ...read.arguments]);
+    if (read.error || answer?.error) {
+      this.refuse(tab, PAGE_FAULT_MESSAGE, null);
+      return;
+    }
     const report = answer && JSON.parse(answer.out || '{}');
     const refusal = read.message ?? (answer.status === 0 ? null : report.error ?? answer.err);
     if (refusal !== null) {

@@ -2,22 +2,27 @@
 // table, the 2026 pool level, the add-on and the multiple. They reach betcalc as its options,
 // an address as a leading part such as 2026-high-addon-x2, and the next visit through storage.
 
-// The editions betcalc knows, oldest first, with the draw from which each applies.
-export const editions = [
-  { name: '2007', firstDraw: '07001' },
-  { name: '2009', firstDraw: '09121' },
-  { name: '2014', firstDraw: '14052' },
-  { name: '2019', firstDraw: '19019' },
-  { name: '2026', firstDraw: '26014' },
-];
+// The editions the core knows, oldest first, with the draw from which each applies, and the
+// multiple's range: the core's own, read once when the page starts (useRules).
+export const editions = [];
 // Only these editions have a table of their own for a high prize pool.
-const highPoolEditions = new Set(['2026']);
-export const MULTIPLE_MAX = 99;
+const highPoolEditions = new Set();
+export const multipleRange = { min: 1, max: 1 };
+
+// `core` is the module's answer of bet_rules.
+export function useRules(core) {
+  editions.splice(0, editions.length, ...core.editions.map((each) =>
+    ({ name: each.name, firstDraw: each.first_draw })));
+  highPoolEditions.clear();
+  core.editions.filter((each) => each.high_pool).forEach((each) => highPoolEditions.add(each.name));
+  Object.assign(multipleRange, core.multiple);
+}
 
 const STORAGE_KEY = 'betquery.rules';
 
 export class Rules {
-  constructor({ edition = '2007', high = false, addOn = false, multiple = 1 } = {}) {
+  // The oldest edition is the windows' table.
+  constructor({ edition = editions[0].name, high = false, addOn = false, multiple = 1 } = {}) {
     this.edition = edition;
     this.high = high && highPoolEditions.has(edition);
     this.addOn = addOn;
@@ -46,13 +51,14 @@ export class Rules {
     }
     const rules = { edition, high: false, addOn: false, multiple: 1 };
     for (const flag of flags) {
-      const multiple = /^x([1-9][0-9]?)$/.exec(flag);
+      const times = /^x([1-9][0-9]*)$/.exec(flag);
       if (flag === 'high' && highPoolEditions.has(edition) && !rules.high) {
         rules.high = true;
       } else if (flag === 'addon' && !rules.addOn) {
         rules.addOn = true;
-      } else if (multiple && rules.multiple === 1) {
-        rules.multiple = Number(multiple[1]);
+      } else if (times && rules.multiple === 1 && Number(times[1]) >= multipleRange.min &&
+                 Number(times[1]) <= multipleRange.max) {
+        rules.multiple = Number(times[1]);
       } else {
         return null;
       }

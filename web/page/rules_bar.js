@@ -2,7 +2,7 @@
 // multiple. It shows the rules it is given and reports the player's changes; it computes
 // nothing.
 
-import { editions, MULTIPLE_MAX, Rules } from 'betquery/rules.js';
+import { editions, multipleRange, Rules } from 'betquery/rules.js';
 import { element } from 'betquery/view.js';
 
 function choice(label, control) {
@@ -10,32 +10,84 @@ function choice(label, control) {
                  control);
 }
 
+// The multiple as typed, plain or full-width digits with blanks around them; null unless a
+// whole number in the range.
+function readMultiple(text) {
+  const digits = /^\s*([0-9\uFF10-\uFF19]{1,3})\s*$/.exec(text)?.[1]
+    .replace(/[\uFF10-\uFF19]/g, (ch) => String(ch.charCodeAt(0) - 0xFF10));
+  const value = digits === undefined ? NaN : Number(digits);
+  return value >= multipleRange.min && value <= multipleRange.max ? value : null;
+}
+
 export class RulesBar {
   // Put before `place`; `changed` receives the player's new Rules.
   constructor(place, changed) {
+    this.changed = changed;
     this.edition = element('select', { 'data-rule': 'edition' },
       ...editions.map((each) => element('option', { value: each.name },
         `${each.name}年（${each.firstDraw}期起）`)));
     this.high = element('input', { type: 'checkbox', 'data-rule': 'high' });
     this.addOn = element('input', { type: 'checkbox', 'data-rule': 'addon' });
-    this.multiple = element('select', { 'data-rule': 'multiple' },
-      ...Array.from({ length: MULTIPLE_MAX }, (_, i) =>
-        element('option', { value: String(i + 1) }, `${i + 1}倍`)));
+    this.multiple = element('input', {
+      id: 'rule-multiple', type: 'text', inputmode: 'numeric', maxlength: '4', autocomplete: 'off',
+      spellcheck: 'false', enterkeyhint: 'done', 'data-rule': 'multiple',
+      'aria-describedby': 'rule-multiple-hint' });
+    this.shownMultiple = 1;
+    const step = (delta, sign, word) => element('button', {
+      type: 'button', class: 'step', 'data-rule-step': String(delta),
+      'aria-controls': 'rule-multiple', 'aria-label': `倍投 ${word}` }, sign);
+    const multipleRule = element('div', { class: 'rule' },
+      element('label', { class: 'rule-name', for: 'rule-multiple' }, '倍投'),
+      element('div', { class: 'stepper' }, step(-1, '−', '减一'), this.multiple, step(1, '+', '加一')),
+      element('span', { class: 'rule-unit', id: 'rule-multiple-hint' },
+        `倍（${multipleRange.min}-${multipleRange.max}）`));
     this.pool = choice('奖池8亿元以上', this.high);
     this.pool.classList.add('toggle');
     const addOn = choice('追加投注', this.addOn);
     addOn.classList.add('toggle');
     this.root = element('form', { class: 'rules-bar', 'data-rules-bar': '',
                                   'aria-label': '计奖规则' },
-      choice('计奖规则', this.edition), this.pool, addOn, choice('倍投', this.multiple));
+      choice('计奖规则', this.edition), this.pool, addOn, multipleRule);
     this.root.addEventListener('submit', (event) => event.preventDefault());
-    this.root.addEventListener('change', () => changed(this.read()));
+    this.root.addEventListener('change', (event) => {
+      if (event.target === this.multiple) {
+        this.multipleTyped(true);
+      } else {
+        changed(this.read());
+      }
+    });
+    this.root.addEventListener('input', (event) => {
+      if (event.target === this.multiple) {
+        this.multipleTyped(false);
+      }
+    });
+    this.root.addEventListener('click', (event) => {
+      const button = event.target.closest('[data-rule-step]');
+      if (button) {
+        const next = this.shownMultiple + Number(button.dataset.ruleStep);
+        this.multiple.value = String(Math.min(multipleRange.max, Math.max(multipleRange.min, next)));
+        this.multipleTyped(true);
+      }
+    });
     place.before(this.root);
+  }
+
+  // A multiple in the range counts at once; other text is marked, and given up when the
+  // player leaves the box (`done`), which then shows the multiple in force again.
+  multipleTyped(done) {
+    const value = readMultiple(this.multiple.value);
+    this.multiple.setAttribute('aria-invalid', String(value === null && !done));
+    if (value !== null) {
+      this.shownMultiple = value;
+      this.changed(this.read());
+    } else if (done) {
+      this.multiple.value = String(this.shownMultiple);
+    }
   }
 
   read() {
     return new Rules({ edition: this.edition.value, high: this.high.checked,
-                       addOn: this.addOn.checked, multiple: Number(this.multiple.value) });
+                       addOn: this.addOn.checked, multiple: this.shownMultiple });
   }
 
   show(rules) {
@@ -43,6 +95,9 @@ export class RulesBar {
     this.high.checked = rules.high;
     this.pool.hidden = !rules.hasHighPool;
     this.addOn.checked = rules.addOn;
-    this.multiple.value = String(rules.multiple);
+    this.shownMultiple = rules.multiple;
+    if (readMultiple(this.multiple.value) !== rules.multiple) {
+      this.multiple.value = String(rules.multiple);
+    }
   }
 }

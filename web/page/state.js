@@ -46,9 +46,11 @@ export class PageState {
     this.rules = rules ?? Rules.windows();
     this.form = tab.form;
     const texts = this.texts.get(tab.form);
-    if (texts) {
-      parts.slice(1, texts.length + 1).forEach((text, i) => { texts[i] = text; });
-    }
+    // No longer than the box would take it from the keyboard.
+    const fields = inputFields(tab);
+    parts.slice(1, texts.length + 1).forEach((text, i) => {
+      texts[i] = text.slice(0, fields[i].maxLength);
+    });
     return true;
   }
 

@@ -3,8 +3,9 @@
 // prices it as that form's calculator does. The address carries both as #ticket/TICKET/DRAW.
 
 import { PAUSE_MS, tabs } from 'betquery/forms.js';
+import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
 import {
-  GRID_COLUMNS, TicketView, ZONE_SIZES, renderTicketTab, twoDigits,
+  GRID_COLUMNS, TEXT_LENGTHS, TicketView, ZONE_SIZES, renderTicketTab, twoDigits,
 } from 'betquery/ticket_view.js';
 
 // A tap moves a ball one step along this cycle.
@@ -70,8 +71,15 @@ class TicketTab {
     return this.controller.state.texts.get(this.tab.form);
   }
 
+  // Typing stops waiting: the module has stopped and nothing more is shown.
+  stopWaiting() {
+    clearTimeout(this.timer);
+    this.timer = null;
+  }
+
   listen() {
-    this.panel.addEventListener('click', (event) => {
+    const on = (type, handler) => this.panel.addEventListener(type, this.controller.guard(handler));
+    on('click', (event) => {
       const button = event.target.closest('[data-ball]');
       if (button) {
         this.tap(button);
@@ -84,7 +92,7 @@ class TicketTab {
         this.clear();
       }
     });
-    this.panel.addEventListener('keydown', (event) => {
+    on('keydown', (event) => {
       if (event.target.closest('[data-ball]')) {
         this.ballKey(event);
       } else if (event.key === 'Enter' && event.target.closest('[data-ticket-input]')) {
@@ -92,13 +100,13 @@ class TicketTab {
         this.typed(event.target.dataset.ticketInput, true);
       }
     });
-    this.panel.addEventListener('input', (event) => {
+    on('input', (event) => {
       const box = event.target.closest('[data-ticket-input]');
       if (box) {
         this.typed(box.dataset.ticketInput, false);
       }
     });
-    this.panel.addEventListener('change', (event) => {
+    on('change', (event) => {
       const box = event.target.closest('[data-ticket-input]');
       if (box) {
         this.typed(box.dataset.ticketInput, true);
@@ -194,6 +202,9 @@ class TicketTab {
   run(args) {
     const answer = this.controller.bridge.run(
       ['--json', ...this.controller.state.options, 'ticket', ...args]);
+    if (answer.error) {
+      return { status: 2, json: { error: PAGE_FAULT_MESSAGE }, err: '' };
+    }
     let json = {};
     try {
       json = JSON.parse(answer.out || '{}');
@@ -237,6 +248,7 @@ class TicketTab {
     this.view.showMessage(message);
     this.view.showBalls(this.chosen, drawnOf(null));
     this.view.showResults([], null, {});
+    this.controller.view.showLegends(this.panel.querySelector('.answer'));
     this.controller.view.showOutcomes(this.tab.form, null);
     this.controller.view.showPricedBy(this.tab.form, '');
     this.panel.classList.toggle('refused', Boolean(message));
@@ -254,10 +266,10 @@ class TicketTab {
       rows.push({ key, label: fields.get(key) ?? HIT_LABELS[key], unit: '个', value: values[key] });
     }
     const results = formTab.cells
-      ? [{ key: 'bet_type', label: '您选择的投注类型为' },
-         { key: 'hit_type', label: '您中的号码类型为' },
+      ? [{ key: 'bet_type', label: '您选择的投注类型为', kind: 'type' },
+         { key: 'hit_type', label: '您中的号码类型为', kind: 'type' },
          ...formTab.results,
-         { key: 'prize', label: '对应中的奖金数为', unit: '元' }]
+         { key: 'prize', label: '对应中的奖金数为', kind: 'amount' }]
       : formTab.results;
     for (const result of results.filter((each) => each.key in values)) {
       rows.push({ ...result, value: values[result.key] });
@@ -274,6 +286,7 @@ class TicketTab {
       }
     }
     this.view.showResults(rows, cells, cellValues);
+    this.controller.view.showLegends(this.panel.querySelector('.answer'));
     this.controller.view.showOutcomes(this.tab.form, this.outcomes(values));
     this.view.markOutcome(values.hit_type);
     this.controller.view.showPricedBy(this.tab.form, this.controller.state.rules.describe());
@@ -291,7 +304,8 @@ export const ticketTab = {
   label: '对奖',
   title: '对奖查询系统',
   // Not boxes but the two texts the address carries, the ticket and the draw.
-  groups: [{ fields: [{ name: 'ticket', initial: '' }, { name: 'draw', initial: '' }] }],
+  groups: [{ fields: [{ name: 'ticket', initial: '', maxLength: TEXT_LENGTHS.ticket },
+                      { name: 'draw', initial: '', maxLength: TEXT_LENGTHS.draw }] }],
   render: renderTicketTab,
   connect: (tab, controller) => new TicketTab(tab, controller),
 };

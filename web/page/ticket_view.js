@@ -2,16 +2,22 @@
 // a line for the draw, and the answer laid out as the ticket's calculator lays out its own. It
 // reads and computes nothing.
 
-import { cellTable, element, outcomesSection, resultRow } from 'betquery/view.js';
+import {
+  cellTable, element, outcomesSection, resultRow, showValue, summaryLine, summaryText,
+} from 'betquery/view.js';
 
 // Columns of the two grids, which the arrow keys follow.
 export const GRID_COLUMNS = { basic: 6, special: 6 };
 export const ZONE_SIZES = { basic: 35, special: 12 };
+// The longest texts the two boxes take: every number of both zones, written with room to
+// spare, but never a flood for the module.
+export const TEXT_LENGTHS = { ticket: 300, draw: 100 };
 
 const ZONE_NAMES = { basic: '前区', special: '后区' };
-const STATE_NAMES = { none: '未选', drag: '拖码', banker: '胆码' };
-// A ball's aria-pressed for its state: pressed as a drag, half-pressed as a banker.
-const PRESSED = { none: 'false', drag: 'true', banker: 'mixed' };
+const STATE_NAMES = { none: '未选', drag: '托码', banker: '胆码' };
+// A chosen ball is pressed, drag or banker alike; its name says which. ("mixed" would be read
+// as half pressed, which a banker is not.)
+const PRESSED = { none: 'false', drag: 'true', banker: 'true' };
 
 // A ball's number as the ticket and its notation write it.
 export const twoDigits = (number) => String(number).padStart(2, '0');
@@ -35,6 +41,7 @@ function line(id, label, key, placeholder, ...after) {
     element('label', { for: id }, label),
     element('div', { class: 'line-input' },
       element('input', { id, type: 'text', 'data-ticket-input': key, autocomplete: 'off',
+                         maxlength: String(TEXT_LENGTHS[key]),
                          spellcheck: 'false', enterkeyhint: 'done', placeholder }),
       ...after));
 }
@@ -43,10 +50,10 @@ export function renderTicketTab(tab) {
   const ticket = element('fieldset', { class: 'ticket-numbers' },
     element('legend', {}, '我的彩票'),
     element('p', { class: 'hint', id: 'ticket-hint' },
-      '点一下选为拖码，再点一下改为胆码，第三下取消。方向键移动，空格键选择。'),
+      '点一下选为托码，再点一下改为胆码，第三下取消。方向键移动，空格键选择。'),
     grid('basic'), grid('special'),
     element('p', { class: 'legend-keys', 'aria-hidden': 'true' },
-      element('span', { class: 'ball sample', 'data-state': 'drag' }, '拖'), ' 拖码 ',
+      element('span', { class: 'ball sample', 'data-state': 'drag' }, '托'), ' 托码 ',
       element('span', { class: 'ball sample', 'data-state': 'banker' }, '胆'), ' 胆码'),
     line('ticket-paste', '投注号码（可粘贴）', 'ticket', '01 02 | 03 04 05 06 07 + 01 | 02 03',
       element('button', { type: 'button', class: 'small', 'data-ticket-action': 'read' }, '读入'),
@@ -62,7 +69,9 @@ export function renderTicketTab(tab) {
     element('div', { class: 'inputs' }, ticket, draw),
     element('div', { class: 'answer' },
       element('p', { class: 'message', 'data-field': 'message', 'aria-live': 'polite' }),
-      element('dl', { class: 'results', 'aria-live': 'polite', 'data-ticket-results': '' }),
+      summaryLine(),
+      element('dl', { class: 'results', 'data-ticket-results': '' }),
+      element('p', { class: 'legend', 'data-legend': '' }),
       element('p', { class: 'priced-by', 'data-priced-by': '' }),
       element('div', { 'data-ticket-cells': '' })),
     outcomesSection(tab));
@@ -138,7 +147,8 @@ export class TicketView {
     const list = this.panel.querySelector('[data-ticket-results]');
     list.replaceChildren(...rows.map((row) => {
       const node = resultRow(row);
-      node.querySelector('output').textContent = row.value;
+      const output = node.querySelector('output');
+      showValue(output, output.dataset.kind, row.value);
       return node;
     }));
     const cellBox = this.panel.querySelector('[data-ticket-cells]');
@@ -146,9 +156,14 @@ export class TicketView {
     if (cells) {
       const table = cellTable(cells);
       for (const output of table.querySelectorAll('output[data-field]')) {
-        output.textContent = values[output.dataset.field] ?? '';
+        showValue(output, 'amount', values[output.dataset.field]);
       }
       cellBox.append(table);
+    }
+    const summary = this.panel.querySelector('[data-summary]');
+    const text = rows.length ? [rows[0].value, summaryText(this.panel)].filter(Boolean).join('，') : '';
+    if (summary.textContent !== text) {
+      summary.textContent = text;
     }
   }
 }

@@ -2,6 +2,13 @@
 // controller hands it. It reads and computes nothing.
 
 import { inputFields } from 'betquery/forms.js';
+import { amountTerms, grouped, oddsTexts, typeTerms } from 'betquery/numbers.js';
+
+// What the letters of a prize stand for, and the page's word when the module has stopped.
+const LETTER_PRIZES = { a: '一等奖', b: '二等奖', c: '三等奖' };
+export const STOPPED_MESSAGE = '计算模块出错已停止，结果无法显示。请重新载入本页。';
+// An answer the module gives only to a request the page should never make.
+export const PAGE_FAULT_MESSAGE = '本页出错，无法计算。请重新载入本页。';
 
 export function element(tag, attributes = {}, ...children) {
   const node = document.createElement(tag);
@@ -32,34 +39,79 @@ function box(tab, field, range) {
       element('button', { type: 'button', class: 'step', 'data-step': '-1', 'aria-controls': id,
                           'aria-label': `${field.label} 减一` }, '−'),
       element('input', { id, 'data-field': field.name, type: 'text', inputmode: 'numeric',
+                         maxlength: String(field.maxLength),
                          autocomplete: 'off', enterkeyhint: 'search', spellcheck: 'false',
                          'aria-describedby': `${id}-hint` }),
       element('button', { type: 'button', class: 'step', 'data-step': '1', 'aria-controls': id,
                           'aria-label': `${field.label} 加一` }, '+')));
 }
 
+// Terms that never break inside: a line breaks only after a "+". A yuan term carries 元.
+export function termNodes(terms) {
+  return terms.flatMap((term, i) => [
+    ...(i > 0 ? [element('wbr')] : []),
+    element('span', { class: 'term', ...(term.letter ? { 'data-letter': term.letter } : {}) },
+            term.text, ...(term.yuan ? [element('span', { class: 'unit' }, '元')] : [])),
+  ]);
+}
+
+// Puts a result's text into its node as a player reads it: `kind` is 'count' (grouped),
+// 'amount' (a prize's terms, 元 on the yuan part) or 'type' (a bet or hit type's terms).
+export function showValue(node, kind, value) {
+  if (value === undefined || value === null || value === '') {
+    node.replaceChildren();
+  } else if (kind === 'amount') {
+    node.replaceChildren(...termNodes(amountTerms(value)));
+  } else if (kind === 'type') {
+    node.replaceChildren(...termNodes(typeTerms(value)));
+  } else {
+    node.replaceChildren(element('span', { class: 'term' }, grouped(value)));
+  }
+}
+
+// The odds as 1/X, and the round form beside them, which the style sheet shows where there
+// is room.
+function oddsNodes(text) {
+  const { exact, round } = oddsTexts(text);
+  const roundNode = element('span', { class: 'term round', 'data-odds': 'round' }, `（${round}）`);
+  return [element('span', { class: 'term', 'data-odds': 'exact' }, exact),
+          ...(round ? [element('wbr'), roundNode] : [])];
+}
+
+// The legend of the letters a root shows, or '' when it shows none.
+export function legendText(root, addOn) {
+  const letters = [...new Set([...root.querySelectorAll('[data-letter]')]
+    .map((node) => node.dataset.letter))].sort();
+  if (letters.length === 0) {
+    return '';
+  }
+  const text = `${letters.join('、')}：${letters.map((letter) => LETTER_PRIZES[letter]).join('、')}` +
+    '的单注奖金，浮动，每期开奖后公布';
+  return addOn ? `${text}；带系数的（如1.8a）已含追加奖金。` : `${text}。`;
+}
+
 export function resultRow(result) {
   return element('div', { class: 'result' },
     element('dt', {}, result.label),
-    element('dd', {}, element('output', { 'data-field': result.key }),
+    element('dd', {}, element('output', { 'data-field': result.key, 'data-kind': result.kind ?? 'count' }),
       result.unit ? element('span', { class: 'unit' }, result.unit) : ''));
 }
 
 function betTypeRow(tab) {
   return element('div', { class: 'result' },
     element('dt', {}, '您选择的投注类型为'),
-    element('dd', {}, element('output', { 'data-bet-type': '' })));
+    element('dd', {}, element('output', { 'data-bet-type': '', 'data-kind': 'type' })));
 }
 
 export function cellTable(cells) {
   const rows = cells.keys.map((key) => element('tr', {},
     element('th', { scope: 'row' }, key),
-    element('td', {}, element('output', { 'data-field': key }))));
-  return element('table', { class: 'cells' },
+    element('td', {}, element('output', { 'data-field': key, 'data-kind': 'amount' }))));
+  return element('div', { class: 'scroll' }, element('table', { class: 'cells' },
     element('caption', {}, cells.caption),
     element('thead', {}, element('tr', {},
       element('th', { scope: 'col' }, '中奖号码'), element('th', { scope: 'col' }, '奖金数'))),
-    element('tbody', {}, ...rows));
+    element('tbody', {}, ...rows)));
 }
 
 export function outcomesSection(tab) {
@@ -76,7 +128,26 @@ export function outcomesSection(tab) {
           element('th', { scope: 'col' }, '中出'),
           element('th', { scope: 'col' }, '机会'),
           element('th', { scope: 'col' }, '奖金'))),
-        element('tbody', { 'data-outcome-rows': '' }))));
+        element('tbody', { 'data-outcome-rows': '' }))),
+    element('p', { class: 'legend', 'data-legend': '' }));
+}
+
+// The one line a screen reader hears when the results change: the rest is read on request.
+export function summaryLine() {
+  return element('p', { class: 'visually-hidden', 'data-summary': '', 'aria-live': 'polite' });
+}
+
+// What the summary says of results shown in `root`: bets, cost and the prize if any.
+export function summaryText(root) {
+  const read = (key) => root.querySelector(`.results output[data-field="${key}"]`)?.textContent ?? '';
+  const parts = [];
+  if (read('bets')) {
+    parts.push(`${read('bets')}注`, `${read('cost')}元`);
+  }
+  if (read('prize')) {
+    parts.push(`奖金${read('prize')}`);
+  }
+  return parts.join('，');
 }
 
 function calculator(tab, ranges) {
@@ -86,7 +157,7 @@ function calculator(tab, ranges) {
       element('legend', {}, group.caption),
       ...group.fields.map((field) => box(tab, field, ranges.get(field.name))))),
     element('button', { type: 'submit', class: 'query' }, '查询'));
-  const results = element('dl', { class: 'results', 'aria-live': 'polite' },
+  const results = element('dl', { class: 'results' },
     ...(tab.betType ? [betTypeRow(tab)] : []), ...tab.results.map(resultRow));
   return element('section', { class: 'calculator', id: `panel-${tab.form}`, role: 'tabpanel',
                               'aria-labelledby': `tab-${tab.form}`, 'data-form': tab.form,
@@ -95,10 +166,19 @@ function calculator(tab, ranges) {
     form,
     element('div', { class: 'answer' },
       element('p', { class: 'message', 'data-field': 'message', 'aria-live': 'polite' }),
+      summaryLine(),
       results,
+      element('p', { class: 'legend', 'data-legend': '' }),
       element('p', { class: 'priced-by', 'data-priced-by': '' })),
-    tab.cells ? element('div', { class: 'answer prizes' }, cellTable(tab.cells)) : '',
+    tab.cells ? element('div', { class: 'answer prizes' }, cellTable(tab.cells),
+      element('p', { class: 'legend', 'data-legend': '' })) : '',
     outcomesSection(tab));
+}
+
+function setIfChanged(node, text) {
+  if (node && node.textContent !== text) {
+    node.textContent = text;
+  }
 }
 
 export class PageView {
@@ -110,6 +190,8 @@ export class PageView {
     this.tabList = document.querySelector('[data-tabs]');
     this.main = document.querySelector('[data-forms]');
     this.title = document.querySelector('[data-title]');
+    // Whether the rules price the add-on, which the legends mention.
+    this.addOn = false;
     document.querySelector('[data-loading]')?.remove();
     for (const tab of tabs) {
       this.tabList.append(element('button', { type: 'button', role: 'tab', id: `tab-${tab.form}`,
@@ -172,19 +254,30 @@ export class PageView {
   showResults(tab, values, betType) {
     const panel = this.panel(tab.form);
     for (const output of panel.querySelectorAll('.answer output[data-field]')) {
-      output.textContent = values?.[output.dataset.field] ?? '';
+      showValue(output, output.dataset.kind, values?.[output.dataset.field]);
     }
     const betTypeOutput = panel.querySelector('[data-bet-type]');
     if (betTypeOutput) {
-      betTypeOutput.textContent = values ? betType : '';
+      showValue(betTypeOutput, 'type', values ? betType : '');
     }
     panel.classList.toggle('refused', !values);
+    this.showLegends(panel);
+    setIfChanged(panel.querySelector('[data-summary]'), values ? summaryText(panel) : '');
+  }
+
+  // Each legend says what the letters above it stand for; none where no letter is shown.
+  showLegends(root) {
+    for (const legend of root.querySelectorAll('[data-legend]')) {
+      legend.textContent = legendText(legend.parentElement, this.addOn);
+    }
   }
 
   // Names the rules that priced the results and outcomes; empty while nothing is shown.
+  // Each part of the rules is kept whole on its line.
   showPricedBy(form, text) {
     for (const note of this.panel(form).querySelectorAll('[data-priced-by]')) {
-      note.textContent = text;
+      note.replaceChildren(...text.split(' · ').filter(Boolean).flatMap((part, i) =>
+        [...(i > 0 ? [' · '] : []), element('span', { class: 'term' }, part)]));
     }
   }
 
@@ -193,13 +286,34 @@ export class PageView {
     const section = this.panel(form).querySelector('[data-outcomes]');
     section.hidden = !outcomes;
     const rows = section.querySelector('[data-outcome-rows]');
-    rows.replaceChildren(...(outcomes?.rows ?? []).map((row) => element('tr', {},
-      element('th', { scope: 'row', 'data-outcome': 'hit_type' }, row.hits),
-      element('td', { 'data-outcome': 'odds' }, row.odds),
-      element('td', { 'data-outcome': 'prize' }, row.prize))));
+    rows.replaceChildren(...(outcomes?.rows ?? []).map((row) => {
+      const cells = [element('th', { scope: 'row', 'data-outcome': 'hit_type' }),
+                     element('td', { 'data-outcome': 'odds' }, ...oddsNodes(row.odds)),
+                     element('td', { 'data-outcome': 'prize' })];
+      showValue(cells[0], 'type', row.hits);
+      showValue(cells[2], 'amount', row.prize);
+      return element('tr', {}, ...cells);
+    }));
     section.querySelector('.scroll').hidden = !outcomes?.rows;
     section.querySelector('.any-prize').hidden = !outcomes?.rows;
-    section.querySelector('[data-field="winning_odds"]').textContent = outcomes?.anyPrize ?? '';
+    section.querySelector('[data-field="winning_odds"]')
+      .replaceChildren(...(outcomes?.anyPrize ? oddsNodes(outcomes.anyPrize) : []));
     section.querySelector('[data-outcomes-message]').textContent = outcomes?.message ?? '';
+    this.showLegends(section);
+  }
+
+  // Every result of every tab gives way to the page's word that the module has stopped.
+  showStopped() {
+    for (const panel of this.main.querySelectorAll('[data-form]')) {
+      panel.querySelector('[data-field="message"]').textContent = STOPPED_MESSAGE;
+      panel.classList.add('refused', 'stopped');
+      for (const output of panel.querySelectorAll('.answer output, [data-ticket-results], [data-ticket-cells]')) {
+        output.replaceChildren();
+      }
+      for (const note of panel.querySelectorAll('[data-priced-by], [data-legend], [data-summary]')) {
+        note.textContent = '';
+      }
+      panel.querySelector('[data-outcomes]').hidden = true;
+    }
   }
 }

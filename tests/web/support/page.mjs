@@ -76,10 +76,11 @@ export async function readPanel(page, form) {
     fields.outcomes = outcomes.hidden ? null : {
       rows: [...outcomes.querySelectorAll('[data-field="outcomes"] tbody tr')].map((row) => ({
         hit_type: row.querySelector('[data-outcome="hit_type"]').textContent,
-        odds: row.querySelector('[data-outcome="odds"]').textContent,
+        odds: row.querySelector('[data-outcome="odds"] [data-odds="exact"]').textContent,
         prize: row.querySelector('[data-outcome="prize"]').textContent,
       })),
-      winning_odds: outcomes.querySelector('[data-field="winning_odds"]').textContent,
+      winning_odds: outcomes.querySelector('[data-field="winning_odds"] [data-odds="exact"]')
+        ?.textContent ?? '',
       message: outcomes.querySelector('[data-outcomes-message]').textContent,
     };
     fields.hash = location.hash;

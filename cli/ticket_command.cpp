@@ -81,6 +81,21 @@ void ReadTicketOutcomes(CommandLine& line, std::span<const std::string_view> arg
     line.ticketTable = bet::TicketOutcomes(*read.ticket, line.options.rules);
 }
 
+// Reads DRAW when it is given; false after an argument error.
+bool ReadDrawArgument(CommandLine& line, std::span<const std::string_view> arguments,
+                      std::optional<bet::Draw>& draw) {
+    if (arguments.size() < 2) {
+        return true;
+    }
+    bet::ReadDraw read = bet::ReadDrawNotation(arguments[1]);
+    if (!read.draw) {
+        ArgumentError(line, read.error);
+        return false;
+    }
+    draw = std::move(read.draw);
+    return true;
+}
+
 // A fault of one line of a slip names the line.
 std::string LineFault(size_t index, std::string_view message) {
     return "第" + std::to_string(index + 1) + "行：" + std::string(message);
@@ -99,6 +114,7 @@ void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
             return;
         }
     }
+    line.status = CommandStatus::kQuery;
     json::Array answers;
     bet::SlipTotals totals;
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -110,7 +126,6 @@ void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
         if (answer.status == bet::TicketStatus::kBadNumber) {
             return ArgumentError(line, LineFault(i, answer.message));
         }
-        line.status = CommandStatus::kQuery;
         const Report report = TicketReport(answer, *read.ticket, draw);
         if (report.status != ReportStatus::kComputed) {
             line.ticket =
@@ -145,20 +160,19 @@ void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> argu
         return;
     }
     const std::vector<std::string> lines = bet::SlipLines(arguments[0]);
+    std::optional<bet::Draw> draw;
+    if (lines.size() > 1) {
+        if (ReadDrawArgument(line, arguments, draw)) {
+            ReadSlip(line, lines, draw);
+        }
+        return;
+    }
     const bet::ReadTicket ticket = bet::ReadTicketNotation(lines.front());
-    if (lines.size() == 1 && !ticket.ticket) {
+    if (!ticket.ticket) {
         return ArgumentError(line, ticket.error);
     }
-    std::optional<bet::Draw> draw;
-    if (arguments.size() == 2) {
-        bet::ReadDraw read = bet::ReadDrawNotation(arguments[1]);
-        if (!read.draw) {
-            return ArgumentError(line, read.error);
-        }
-        draw = std::move(read.draw);
-    }
-    if (lines.size() > 1) {
-        return ReadSlip(line, lines, draw);
+    if (!ReadDrawArgument(line, arguments, draw)) {
+        return;
     }
     const bet::TicketAnswer answer = bet::CheckTicket(*ticket.ticket, draw, line.options.rules);
     if (answer.status == bet::TicketStatus::kBadNumber) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,7 @@
 #include "arith/prize_rules.h"
 #include "arith/rules.h"
 #include "cli/forms.h"
-#include "cli/json_output.h"
+#include "cli/json.h"
 #include "cli/run.h"
 #include "exchange.h"
 #include "packed_texts.h"
@@ -23,21 +22,13 @@ namespace {
 
 std::string g_answer;
 
-std::string JsonList(const std::vector<std::string>& texts) {
-    std::string list = "[";
-    for (const std::string& text : texts) {
-        list += (list.size() == 1 ? "" : ", ") + betcalc::JsonString(text);
-    }
-    return list + "]";
-}
-
-const char* Answer(std::string answer) {
-    g_answer = std::move(answer);
+const char* Reply(const betcalc::json::Value& answer) {
+    g_answer = betcalc::json::Write(answer);
     return g_answer.c_str();
 }
 
 const char* ErrorAnswer(std::string_view message) {
-    return Answer("{\"error\": " + betcalc::JsonString(message) + "}");
+    return Reply(betcalc::json::Object{{"error", message}});
 }
 
 std::optional<std::vector<std::string>> Unpacked(const char* packed, int length) {
@@ -48,19 +39,24 @@ std::optional<std::vector<std::string>> Unpacked(const char* packed, int length)
 
 extern "C" {
 
-// betcalc with these arguments: {"status": N, "out": "...", "err": "..."}.
+// betcalc with these arguments: {"status": N, "answer": {...}, "out": "...", "err": "..."}, the
+// answer being what --json writes (null without it, whose text is then "out").
 EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length) {
     const std::optional<std::vector<std::string>> arguments = Unpacked(packedArguments, length);
     if (!arguments) {
         return ErrorAnswer("arguments not packed");
     }
     const std::vector<std::string_view> views(arguments->begin(), arguments->end());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = betcalc::Run(views, out, err);
-    return Answer("{\"status\": " + std::to_string(status) +
-                  ", \"out\": " + betcalc::JsonString(out.str()) +
-                  ", \"err\": " + betcalc::JsonString(err.str()) + "}");
+    betcalc::Answer answer = betcalc::Respond(views);
+    betcalc::json::Value json;
+    if (answer.json) {
+        json = std::move(*answer.json);
+        answer.out.clear();
+    }
+    return Reply(betcalc::json::Object{{"status", answer.status},
+                                       {"answer", std::move(json)},
+                                       {"out", answer.out},
+                                       {"err", answer.err}});
 }
 
 // The window's data exchange over the form's box texts: {"arguments": [...]} when every box
@@ -81,30 +77,28 @@ EMSCRIPTEN_KEEPALIVE const char* bet_exchange(const char* formName, const char* 
     }
     const web::Exchange exchange = web::ReadBoxes(*form, *texts);
     if (!exchange.refusedField.empty()) {
-        return Answer("{\"field\": " + betcalc::JsonString(exchange.refusedField) +
-                      ", \"message\": " + betcalc::JsonString(exchange.message) + "}");
+        return Reply(
+            betcalc::json::Object{{"field", exchange.refusedField}, {"message", exchange.message}});
     }
-    return Answer("{\"arguments\": " + JsonList(exchange.arguments) + "}");
+    return Reply(betcalc::json::Object{
+        {"arguments", betcalc::json::Array(exchange.arguments.begin(), exchange.arguments.end())}});
 }
 
 // Each form's arguments with the ranges of their boxes, in betcalc's order:
 // [{"form": "compound", "fields": [{"name": "N", "min": 5, "max": 35}, ...]}, ...].
 EMSCRIPTEN_KEEPALIVE const char* bet_forms() {
-    std::string list = "[";
+    betcalc::json::Array list;
     for (const betcalc::Form& form : betcalc::Forms()) {
-        list += (list.size() == 1 ? "" : ", ");
-        list += "{\"form\": " + betcalc::JsonString(form.name) + ", \"fields\": [";
-        const char* separator = "";
+        betcalc::json::Array fields;
         for (const betcalc::Argument& argument : form.arguments) {
-            list += separator;
-            list += "{\"name\": " + betcalc::JsonString(argument.field->name) +
-                    ", \"min\": " + std::to_string(argument.field->min) +
-                    ", \"max\": " + std::to_string(argument.field->max) + "}";
-            separator = ", ";
+            fields.emplace_back(betcalc::json::Object{{"name", argument.field->name},
+                                                      {"min", argument.field->min},
+                                                      {"max", argument.field->max}});
         }
-        list += "]}";
+        list.emplace_back(
+            betcalc::json::Object{{"form", form.name}, {"fields", std::move(fields)}});
     }
-    return Answer(list + "]");
+    return Reply(list);
 }
 
 // The rules a bet may be priced under, oldest edition first, the multiple's range and the
@@ -112,21 +106,20 @@ EMSCRIPTEN_KEEPALIVE const char* bet_forms() {
 // "first_draw": "07001", "high_pool": false}, ...], "multiple": {"min": 1, "max": 99},
 // "compound_cells": ["5+2", ...]}.
 EMSCRIPTEN_KEEPALIVE const char* bet_rules() {
-    std::string editions = "[";
+    betcalc::json::Array editions;
     for (const bet::PrizeEdition& edition : bet::kEditions) {
-        editions += (editions.size() == 1 ? "" : ", ");
-        editions += "{\"name\": " + betcalc::JsonString(edition.name) +
-                    ", \"first_draw\": " + betcalc::JsonString(edition.firstDraw) +
-                    ", \"high_pool\": " + (edition.hasHighPool ? "true" : "false") + "}";
+        editions.emplace_back(betcalc::json::Object{{"name", edition.name},
+                                                    {"first_draw", edition.firstDraw},
+                                                    {"high_pool", edition.hasHighPool}});
     }
-    std::vector<std::string> cells;
+    betcalc::json::Array cells;
     for (const bet::MatchClass& cell : bet::kPrizeTable) {
-        cells.push_back(bet::MatchClassName(cell.basicHits, cell.specialHits));
+        cells.emplace_back(bet::MatchClassName(cell.basicHits, cell.specialHits));
     }
-    return Answer("{\"editions\": " + editions +
-                  "], \"multiple\": {\"min\": " + std::to_string(bet::kMultiple.min) +
-                  ", \"max\": " + std::to_string(bet::kMultiple.max) +
-                  "}, \"compound_cells\": " + JsonList(cells) + "}");
+    return Reply(betcalc::json::Object{
+        {"editions", std::move(editions)},
+        {"multiple", betcalc::json::Object{{"min", bet::kMultiple.min}, {"max", bet::kMultiple.max}}},
+        {"compound_cells", std::move(cells)}});
 }
 
 }  // extern "C"

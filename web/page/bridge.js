@@ -54,7 +54,8 @@ export async function connect() {
     return [bytes, bytes.length];
   };
   return {
-    // betcalc with these arguments, e.g. run(['--json', 'compound', '7', '3']).
+    // betcalc with these arguments, e.g. run(['--json', 'compound', '7', '3']):
+    // {status, answer, out, err}, the answer being what --json writes; {error} for a fault.
     run: (args) => call('bet_run', ['array', 'number'], list(args)),
     // Reads a form's box texts as its window does: {arguments}, {field, message} or {error}.
     exchange: (form, texts) =>

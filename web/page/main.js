@@ -214,7 +214,7 @@ class Controller {
       this.refuse(tab, PAGE_FAULT_MESSAGE, null);
       return;
     }
-    const report = answer && JSON.parse(answer.out || '{}');
+    const report = answer && (answer.answer ?? {});
     const refusal = read.message ?? (answer.status === 0 ? null : report.error ?? answer.err);
     if (refusal !== null) {
       if (now) {
@@ -252,12 +252,7 @@ class Controller {
     const key = [...this.state.options, tab.form, ...bet].join(' ');
     if (!this.outcomeCache.has(key)) {
       const answer = this.bridge.run(['--json', ...this.state.options, 'outcomes', tab.form, ...bet]);
-      let list = null;
-      try {
-        list = JSON.parse(answer.out);
-      } catch {
-        list = null;
-      }
+      const list = answer.answer;
       let shown = null;
       if (answer.status === 0 && list?.outcomes) {
         shown = {

@@ -148,7 +148,7 @@ test('the 对奖 tab checks a ticket under the rules and names them', async () =
     document.querySelector('[data-form="ticket"] .answer [data-field="prize"]')?.textContent === '9000');
   const want = betcalc('--rules', '2009', '--addon', '--multiple', '2', 'ticket', ticket, draw);
   assert.equal(await prize.textContent(), want.json.prize);
-  assert.equal(await pricedBy(page, 'ticket'), '计奖规则：2009年版（09121期起） · 追加投注 · 2倍');
+  assert.equal(await pricedBy(page, 'ticket'), '计奖规则：2009年版（10015期起） · 追加投注 · 2倍');
   await bar(page, 'edition').selectOption('2019');
   await page.waitForFunction(() =>
     document.querySelector('[data-form="ticket"] .answer [data-field="prize"]')?.textContent === '6000');

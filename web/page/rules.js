@@ -5,7 +5,7 @@
 // The editions betcalc knows, oldest first, with the draw from which each applies.
 export const editions = [
   { name: '2007', firstDraw: '07001' },
-  { name: '2009', firstDraw: '09121' },
+  { name: '2009', firstDraw: '10015' },
   { name: '2014', firstDraw: '14052' },
   { name: '2019', firstDraw: '19019' },
   { name: '2026', firstDraw: '26014' },

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "arith/decimal_format.h"
-#include "arith/ticket/ticket_notation.h"
-#include "arith/ticket/ticket_outcomes.h"
+#include "ticket/ticket_notation.h"
+#include "ticket/ticket_outcomes.h"
 
 namespace betcalc {
 namespace {

@@ -12,8 +12,8 @@
 #include "fuzz_failure.h"
 #include "tests/native/binomial.h"
 #include "tests/native/prize_notation.h"
-#include "arith/ticket/ticket.h"
-#include "arith/ticket/ticket_notation.h"
+#include "ticket/ticket.h"
+#include "ticket/ticket_notation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "arith/ticket/ticket_notation.h"
+#include "ticket/ticket_notation.h"
 
 namespace {
 

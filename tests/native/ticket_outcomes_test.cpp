@@ -13,7 +13,7 @@
 #include "front_banker/front_banker_outcomes.h"
 #include "mixed_banker/mixed_banker_outcomes.h"
 #include "rear_banker/rear_banker_outcomes.h"
-#include "arith/ticket/ticket_outcomes.h"
+#include "ticket/ticket_outcomes.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "mixed_banker/mixed_banker_bet.h"
 #include "prize_notation.h"
 #include "rear_banker/rear_banker_bet.h"
-#include "arith/ticket/ticket.h"
+#include "ticket/ticket.h"
 
 namespace {
 

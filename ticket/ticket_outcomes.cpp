@@ -1,4 +1,4 @@
-#include "arith/ticket/ticket_outcomes.h"
+#include "ticket/ticket_outcomes.h"
 
 #include "arith/rules.h"
 #include "compound/compound_outcomes.h"

@@ -1,4 +1,4 @@
-#include "arith/ticket/ticket_notation.h"
+#include "ticket/ticket_notation.h"
 
 #include <algorithm>
 #include <span>

@@ -4,7 +4,7 @@
 
 #include "arith/bet_outcomes.h"
 #include "arith/prize_rules.h"
-#include "arith/ticket/ticket.h"
+#include "ticket/ticket.h"
 
 namespace bet {
 

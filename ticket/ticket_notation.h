@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "arith/ticket/ticket.h"
+#include "ticket/ticket.h"
 
 namespace bet {
 

@@ -1,4 +1,4 @@
-#include "arith/ticket/ticket.h"
+#include "ticket/ticket.h"
 
 #include <algorithm>
 #include <array>

@@ -97,10 +97,15 @@ TEST(DrawRules, ThePoolCarriedIntoA2026DrawSetsItsTier) {
     // Pools carried in: 26014 782,886,373; 26096 801,693,149; 26112 819,506,211; none into
     // 26114, 26113 having no pool.
     const std::pair<DrawNumber, std::optional<bool>> kCases[] = {
-        {{26, 14}, false},  {{26, 95}, false},         {{26, 96}, true},  {{26, 112}, true},
-        {{26, 113}, false}, {{26, 114}, std::nullopt}, {{21, 50}, false},  // a pool of 804,858,111
-                                                                           // before, but the 2019
-                                                                           // rules have no tiers
+        {{26, 14}, false},
+        {{26, 95}, false},
+        {{26, 96}, true},
+        {{26, 112}, true},
+        {{26, 113}, false},
+        {{26, 114}, std::nullopt},
+        {{21, 50}, false},  // a pool of 804,858,111
+                            // before, but the 2019
+                            // rules have no tiers
         {{7, 1}, false},
     };
     for (const auto& [number, high] : kCases) {

@@ -26,12 +26,14 @@ BankerBetResult EvaluateBankerBet(const Zone& basic, const Zone& special, std::s
         return result;
     }
     result.outcome = QueryOutcome::kComputed;
+    result.bets = bets;
+    result.costYuan = CostYuan(bets, rules);
     result.classes = CountClasses(basic, special);
     result.texts = {
         .betType = std::move(betType),
         .hitType = std::move(hitType),
         .betCount = FormatDecimal(bets),
-        .cost = std::to_string(CostYuan(bets, rules)),
+        .cost = std::to_string(result.costYuan),
         .prize = PrizeText(SummarizePrize(result.classes, rules)),
     };
     return result;

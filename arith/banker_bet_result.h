@@ -28,7 +28,9 @@ struct BankerBetResult {
     QueryOutcome outcome = QueryOutcome::kOutOfRange;
     std::string_view message;  // the message box's text when one is due, else empty
     BankerBetTexts texts;      // the outputs to write, for kOverCap (all empty) and kComputed
-    ClassCounts classes{};     // single bets per match class, for kComputed
+    int32_t bets = 0;          // the counts behind the texts, for kComputed
+    int64_t costYuan = 0;
+    ClassCounts classes{};  // single bets per match class, for kComputed
 };
 
 // A query stopped by one of its form's checks, with that check's message.

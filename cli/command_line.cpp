@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "arith/decimal_text.h"
 #include "ticket_command.h"
@@ -77,44 +78,80 @@ std::string ReadMultiple(bet::PrizeRules& rules, std::string_view text) {
     return {};
 }
 
+// The options of the command line, each read once; the first fault is kept, and the reading
+// goes on so that --json is known also when an option before it is wrong.
+struct OptionReader {
+    Options& options;
+    std::string error;
+    std::vector<std::string_view> seen;
+
+    void Fault(std::string message) {
+        if (error.empty()) {
+            error = std::move(message);
+        }
+    }
+
+    // Reads the option at args[at]; returns how many arguments it took.
+    size_t Read(std::span<const std::string_view> args, size_t at) {
+        const std::string_view option = args[at];
+        if (std::find(seen.begin(), seen.end(), option) != seen.end()) {
+            Fault(std::string(option) + " is given twice");
+        }
+        seen.push_back(option);
+        if (option == "--json") {
+            options.json = true;
+        } else if (option == "--classes") {
+            options.classes = true;
+        } else if (option == "--addon") {
+            options.rules.addOn = true;
+        } else if (option == "--pool-high") {
+            options.rules.poolHigh = true;
+        } else if (option == "--rules" || option == "--multiple") {
+            if (at + 1 == args.size()) {
+                Fault(std::string(option) + " needs a value");
+                return 1;
+            }
+            const std::string fault = option == "--rules"
+                                          ? ReadEdition(options.rules, args[at + 1])
+                                          : ReadMultiple(options.rules, args[at + 1]);
+            if (!fault.empty()) {
+                Fault(fault);
+            }
+            return 2;
+        } else if (option != "--help") {
+            Fault("unknown option " + std::string(option));
+        }
+        return 1;
+    }
+};
+
 }  // namespace
 
-CommandLine ReadCommandLine(std::span<const std::string_view> args) {
+CommandLine ReadCommandLine(std::span<const std::string_view> all) {
     CommandLine line;
-    size_t next = 0;
-    for (; next < args.size() && args[next].starts_with("--"); ++next) {
-        const std::string_view option = args[next];
-        if (option == "--help") {
-            line.status = CommandStatus::kHelp;
-            return line;
-        }
-        if (option == "--json") {
-            line.options.json = true;
-        } else if (option == "--classes") {
-            line.options.classes = true;
-        } else if (option == "--addon") {
-            line.options.rules.addOn = true;
-        } else if (option == "--pool-high") {
-            line.options.rules.poolHigh = true;
-        } else if (option == "--rules" || option == "--multiple") {
-            if (++next == args.size()) {
-                line.error = std::string(option) + " needs a value";
-                return line;
-            }
-            line.error = option == "--rules" ? ReadEdition(line.options.rules, args[next])
-                                             : ReadMultiple(line.options.rules, args[next]);
-            if (!line.error.empty()) {
-                return line;
-            }
+    OptionReader reader{line.options, {}, {}};
+    std::vector<std::string_view> words;
+    for (size_t at = 0; at < all.size();) {
+        if (all[at].starts_with("--")) {
+            at += reader.Read(all, at);
         } else {
-            line.error = "unknown option " + std::string(option);
-            return line;
+            words.push_back(all[at++]);
         }
+    }
+    if (std::find(reader.seen.begin(), reader.seen.end(), "--help") != reader.seen.end()) {
+        line.status = CommandStatus::kHelp;
+        return line;
+    }
+    if (!reader.error.empty()) {
+        line.error = reader.error;
+        return line;
     }
     if (line.options.rules.poolHigh && !bet::EditionTable(line.options.rules.edition).hasHighPool) {
         line.error = "--pool-high applies only to --rules 2026";
         return line;
     }
+    const std::span<const std::string_view> args = words;
+    size_t next = 0;
     if (next == args.size()) {
         line.error = "no form given";
         return line;

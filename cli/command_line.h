@@ -1,5 +1,5 @@
-// Reading betcalc's command line: options, the form, and each argument read as the form's
-// window reads its box.
+// Reading betcalc's command line: options wherever they stand, the form, and each argument
+// read as the form's window reads its box.
 #pragma once
 
 #include <optional>
@@ -24,7 +24,7 @@ struct Options {
 enum class CommandStatus {
     kQuery,          // form and values ready
     kHelp,           // --help
-    kUsageError,     // unknown option or form, wrong argument count
+    kUsageError,     // unknown or repeated option, unknown form, wrong argument count
     kArgumentError,  // an argument the window's data exchange would refuse
 };
 
@@ -39,7 +39,8 @@ struct CommandLine {
     std::optional<bet::OutcomeTable> ticketTable;  // a ticket's outcomes, in place of a form's
 };
 
-// `args` excludes the program name.
+// `args` excludes the program name. Options may stand before, between or after the words of
+// the command; an option's value is the argument after it.
 CommandLine ReadCommandLine(std::span<const std::string_view> args);
 
 }  // namespace betcalc

@@ -29,14 +29,13 @@ Report CompoundReport(const FieldValues& values, const PrizeRules& rules) {
         QueryCompoundBet(values[kCompoundBasicCount], values[kCompoundSpecialCount], rules);
     Report report;
     if (result.outcome != CompoundOutcome::kComputed) {
-        report.refusal = result.message;
-        return report;
+        return RefusedReport(std::string(result.message));
     }
-    report.values = {{"bets", result.texts.betCount}, {"cost", result.texts.cost}};
+    report.values = {{"bets", result.bets}, {"cost", result.costYuan}};
     for (size_t cell = 0; cell < kPrizeTable.size(); ++cell) {
         std::string name =
             MatchClassName(kPrizeTable[cell].basicHits, kPrizeTable[cell].specialHits);
-        report.values.emplace_back(name, result.texts.prizes[cell]);
+        report.values.Add(name, result.texts.prizes[cell]);
         report.classes.push_back({std::move(name), result.cellClasses[cell]});
     }
     return report;
@@ -45,13 +44,12 @@ Report CompoundReport(const FieldValues& values, const PrizeRules& rules) {
 Report BankerReport(const BankerBetResult& result) {
     Report report;
     if (result.outcome != QueryOutcome::kComputed) {
-        report.refusal = result.message;
-        return report;
+        return RefusedReport(std::string(result.message));
     }
     report.values = {{"bet_type", result.texts.betType},
                      {"hit_type", result.texts.hitType},
-                     {"bets", result.texts.betCount},
-                     {"cost", result.texts.cost},
+                     {"bets", result.bets},
+                     {"cost", result.costYuan},
                      {"prize", result.texts.prize}};
     report.classes.push_back({"", result.classes});
     return report;

@@ -2,18 +2,19 @@
 // object.
 #pragma once
 
-#include <ostream>
+#include <string>
 
 #include "arith/bet_outcomes.h"
+#include "json.h"
 
 namespace betcalc {
 
 // Lines of hits, draws, odds and prize, tab-separated; then draws, winning_draws and
 // winning_odds as key<TAB>value lines.
-void WriteOutcomesText(std::ostream& out, const bet::OutcomeTable& table);
+std::string OutcomesText(const bet::OutcomeTable& table);
 
 // {"outcomes": [{"hits": [..], "draws": N, "prize": "..", "hit_type": "..", "odds": ".."}, ..],
 //  "draws": N, "winning_draws": W, "winning_odds": "..", "bets": N, "cost": N}
-void WriteOutcomesJson(std::ostream& out, const bet::OutcomeTable& table);
+json::Object OutcomesValues(const bet::OutcomeTable& table);
 
 }  // namespace betcalc

@@ -1,13 +1,12 @@
-// What betcalc prints for one query: the result texts by key, the class counts, or the
+// What betcalc answers for one query: the result values by key and the class counts, or the
 // program's refusal.
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "arith/match_classes.h"
+#include "json.h"
 
 namespace betcalc {
 
@@ -17,10 +16,19 @@ struct ClassTable {
     bet::ClassCounts counts{};
 };
 
+enum class ReportStatus { kComputed, kRefused };
+
 struct Report {
-    std::string refusal;  // a cross-check's or the cap's message; empty when computed
-    std::vector<std::pair<std::string, std::string>> values;
+    ReportStatus status = ReportStatus::kComputed;
+    std::string refusal;  // a check's or the cap's message, when refused
+    json::Object values;  // the answer's keys; a refusal keeps those it still carries
     std::vector<ClassTable> classes;
 };
+
+Report RefusedReport(std::string message, json::Object carried = {});
+
+// The report's values, and after them its classes when asked for: as one "classes" object
+// keyed by class, or for the compound bet by cell and then by class.
+json::Object AnswerValues(const Report& report, bool withClasses);
 
 }  // namespace betcalc

@@ -1,38 +1,63 @@
 #include "run.h"
 
 #include "command_line.h"
-#include "json_output.h"
 #include "outcomes_output.h"
+#include "report.h"
 #include "text_output.h"
 #include "usage.h"
 
 namespace betcalc {
 namespace {
 
-int Fail(const Options& options, std::string_view message, int status, std::ostream& out,
-         std::ostream& err, const std::vector<std::pair<std::string, std::string>>& values = {}) {
+Answer Plain(int status, std::string out, std::string err = {}) {
+    Answer answer;
+    answer.status = status;
+    answer.out = std::move(out);
+    answer.err = std::move(err);
+    return answer;
+}
+
+Answer Answered(const Options& options, int status, json::Object values) {
+    Answer answer;
+    answer.status = status;
     if (options.json) {
-        WriteJsonError(out, message, values);
+        answer.out = json::Write(values) + '\n';
+        answer.json = std::move(values);
     } else {
-        err << message << '\n';
+        answer.out = TextLines(values);
     }
-    return status;
+    return answer;
+}
+
+// The values a refusal still carries (the ticket command's numbers) follow the message.
+Answer Failed(const Options& options, int status, std::string_view message,
+              const json::Object& carried = {}) {
+    if (!options.json) {
+        return Plain(status, {}, std::string(kMessagePrefix) + std::string(message) + '\n');
+    }
+    json::Object values{{"error", message}};
+    for (const auto& [key, value] : carried) {
+        values.Add(key, value);
+    }
+    return Answered(options, status, std::move(values));
 }
 
 }  // namespace
 
-int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+Answer Respond(std::span<const std::string_view> args) {
     const CommandLine line = ReadCommandLine(args);
     switch (line.status) {
         case CommandStatus::kHelp:
-            out << UsageText();
-            return kExitComputed;
-        case CommandStatus::kUsageError:
-            err << "betcalc: " << line.error << "\n\n" << UsageText();
-            return line.options.json ? Fail(line.options, line.error, kExitUsage, out, err)
-                                     : kExitUsage;
+            return Plain(kExitComputed, UsageText());
+        case CommandStatus::kUsageError: {
+            Answer answer = Failed(line.options, kExitUsage, line.error);
+            if (!line.options.json) {
+                answer.err += '\n' + UsageText();
+            }
+            return answer;
+        }
         case CommandStatus::kArgumentError:
-            return Fail(line.options, "betcalc: " + line.error, kExitUsage, out, err);
+            return Failed(line.options, kExitUsage, line.error);
         case CommandStatus::kQuery:
             break;
     }
@@ -41,22 +66,30 @@ int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream&
                                             ? *line.ticketTable
                                             : line.form->outcomes(line.values, line.options.rules);
         if (table.status != bet::OutcomeStatus::kComputed) {
-            return Fail(line.options, std::string(table.message), kExitRefused, out, err);
+            return Failed(line.options, kExitRefused, table.message);
         }
-        line.options.json ? WriteOutcomesJson(out, table) : WriteOutcomesText(out, table);
-        return kExitComputed;
+        if (line.options.json) {
+            return Answered(line.options, kExitComputed, OutcomesValues(table));
+        }
+        return Plain(kExitComputed, OutcomesText(table));
     }
     const Report report =
         line.ticket ? *line.ticket : line.form->query(line.values, line.options.rules);
-    if (!report.refusal.empty()) {
-        return Fail(line.options, report.refusal, kExitRefused, out, err, report.values);
+    if (report.status != ReportStatus::kComputed) {
+        return Failed(line.options, kExitRefused, report.refusal, report.values);
     }
-    if (line.options.json) {
-        WriteJson(out, report, line.options.classes);
-    } else {
-        WriteText(out, report, line.options.classes);
+    return Answered(line.options, kExitComputed, AnswerValues(report, line.options.classes));
+}
+
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const Answer answer = Respond(args);
+    out << answer.out << std::flush;
+    err << answer.err << std::flush;
+    if (!out) {
+        err << kMessagePrefix << "the answer could not be written" << std::endl;
+        return kExitWriteFailed;
     }
-    return kExitComputed;
+    return answer.status;
 }
 
 }  // namespace betcalc

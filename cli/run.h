@@ -1,18 +1,38 @@
-// betcalc as a function: reads the arguments, runs the command and writes its output, so that
+// betcalc as a function: reads the arguments, runs the command and gives its answer, so that
 // the program and any other front end (the web page) answer alike.
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "json.h"
 
 namespace betcalc {
 
 inline constexpr int kExitComputed = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitWriteFailed = 3;  // the answer could not be written
 
-// `args` excludes the program name; returns the exit status.
+// Every message on stderr starts with the program's name; a JSON error is the answer itself
+// and goes without it.
+inline constexpr std::string_view kMessagePrefix = "betcalc: ";
+
+struct Answer {
+    int status = kExitComputed;
+    // With --json the answer, errors included, which out then holds as text.
+    std::optional<json::Object> json;
+    std::string out;
+    std::string err;
+};
+
+// `args` excludes the program name.
+Answer Respond(std::span<const std::string_view> args);
+
+// Writes the answer; returns the exit status, kExitWriteFailed when `out` fails.
 int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace betcalc

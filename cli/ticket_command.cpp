@@ -1,8 +1,11 @@
 #include "ticket_command.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "arith/decimal_format.h"
+#include "arith/prize_summary.h"
+#include "ticket/slip.h"
 #include "ticket/ticket_notation.h"
 #include "ticket/ticket_outcomes.h"
 
@@ -14,26 +17,27 @@ Report TicketReport(const bet::TicketAnswer& answer, const bet::Ticket& ticket,
     const bool withDraw = draw.has_value();
     Report report;
     // A refused ticket still carries its numbers, so that a front end can show what it read.
-    report.values.emplace_back("ticket", bet::TicketNotation(ticket));
+    report.values.Add("ticket", bet::TicketNotation(ticket));
     if (answer.status != bet::TicketStatus::kPriced) {
+        report.status = ReportStatus::kRefused;
         report.refusal = answer.message;
         return report;
     }
     if (withDraw) {
-        report.values.emplace_back("draw", bet::DrawNotation(*draw));
+        report.values.Add("draw", bet::DrawNotation(*draw));
     }
-    report.values.emplace_back("form", bet::TicketFormName(answer.form));
+    report.values.Add("form", bet::TicketFormName(answer.form));
     for (const auto& [name, count] : answer.counts) {
-        report.values.emplace_back(name, bet::FormatDecimal(count));
+        report.values.Add(name, count);
     }
-    report.values.emplace_back("bet_type", answer.texts.betType);
+    report.values.Add("bet_type", answer.texts.betType);
     if (withDraw) {
-        report.values.emplace_back("hit_type", answer.texts.hitType);
+        report.values.Add("hit_type", answer.texts.hitType);
     }
-    report.values.emplace_back("bets", answer.texts.betCount);
-    report.values.emplace_back("cost", answer.texts.cost);
+    report.values.Add("bets", answer.bets);
+    report.values.Add("cost", answer.costYuan);
     if (withDraw) {
-        report.values.emplace_back("prize", answer.texts.prize);
+        report.values.Add("prize", answer.texts.prize);
         report.classes.push_back({"", answer.classes});
     }
     return report;
@@ -52,7 +56,14 @@ void ReadTicketOutcomes(CommandLine& line, std::span<const std::string_view> arg
                      std::to_string(arguments.size()) + " arguments";
         return;
     }
-    const bet::ReadTicket read = bet::ReadTicketNotation(arguments[0]);
+    const std::vector<std::string> lines = bet::SlipLines(arguments[0]);
+    if (lines.size() > 1) {
+        line.error = "outcomes " + std::string(kTicketCommand) +
+                     " takes a ticket of one line, not " + std::to_string(lines.size()) +
+                     "; the lines of a slip share each draw, so ask for each line on its own";
+        return;
+    }
+    const bet::ReadTicket read = bet::ReadTicketNotation(lines.front());
     if (!read.ticket) {
         return ArgumentError(line, read.error);
     }
@@ -70,6 +81,54 @@ void ReadTicketOutcomes(CommandLine& line, std::span<const std::string_view> arg
     line.ticketTable = bet::TicketOutcomes(*read.ticket, line.options.rules);
 }
 
+// A fault of one line of a slip names the line.
+std::string LineFault(size_t index, std::string_view message) {
+    return "第" + std::to_string(index + 1) + "行：" + std::string(message);
+}
+
+// A slip of several lines: each line's answer and the totals, or the first line that fails.
+void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
+              const std::optional<bet::Draw>& draw) {
+    if (draw) {
+        if (const auto refusal = bet::RefuseDraw(*draw)) {
+            if (refusal->status == bet::TicketStatus::kBadNumber) {
+                return ArgumentError(line, refusal->message);
+            }
+            line.status = CommandStatus::kQuery;
+            line.ticket = RefusedReport(refusal->message);
+            return;
+        }
+    }
+    json::Array answers;
+    bet::SlipTotals totals;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const bet::ReadTicket read = bet::ReadTicketNotation(texts[i]);
+        if (!read.ticket) {
+            return ArgumentError(line, LineFault(i, read.error));
+        }
+        const bet::TicketAnswer answer = bet::CheckTicket(*read.ticket, draw, line.options.rules);
+        if (answer.status == bet::TicketStatus::kBadNumber) {
+            return ArgumentError(line, LineFault(i, answer.message));
+        }
+        line.status = CommandStatus::kQuery;
+        const Report report = TicketReport(answer, *read.ticket, draw);
+        if (report.status != ReportStatus::kComputed) {
+            line.ticket =
+                RefusedReport(LineFault(i, report.refusal),
+                              {{"line", i + 1}, {"ticket", bet::TicketNotation(*read.ticket)}});
+            return;
+        }
+        answers.emplace_back(AnswerValues(report, line.options.classes));
+        totals.Add(answer);
+    }
+    Report slip;
+    slip.values = {{"lines", std::move(answers)}, {"bets", totals.bets}, {"cost", totals.costYuan}};
+    if (draw) {
+        slip.values.Add("prize", bet::PrizeText(totals.prize));
+    }
+    line.ticket = std::move(slip);
+}
+
 }  // namespace
 
 void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> arguments) {
@@ -81,8 +140,13 @@ void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> argu
                      std::to_string(arguments.size()) + " arguments";
         return;
     }
-    const bet::ReadTicket ticket = bet::ReadTicketNotation(arguments[0]);
-    if (!ticket.ticket) {
+    if (arguments.size() == 1 && line.options.classes) {
+        line.error = "--classes needs a draw: the classes are those of the draw's outcome";
+        return;
+    }
+    const std::vector<std::string> lines = bet::SlipLines(arguments[0]);
+    const bet::ReadTicket ticket = bet::ReadTicketNotation(lines.front());
+    if (lines.size() == 1 && !ticket.ticket) {
         return ArgumentError(line, ticket.error);
     }
     std::optional<bet::Draw> draw;
@@ -92,6 +156,9 @@ void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> argu
             return ArgumentError(line, read.error);
         }
         draw = std::move(read.draw);
+    }
+    if (lines.size() > 1) {
+        return ReadSlip(line, lines, draw);
     }
     const bet::TicketAnswer answer = bet::CheckTicket(*ticket.ticket, draw, line.options.rules);
     if (answer.status == bet::TicketStatus::kBadNumber) {

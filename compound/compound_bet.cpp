@@ -33,11 +33,13 @@ CompoundResult PriceCompoundBet(uint32_t basicCount, uint32_t specialCount,
     }
 
     result.outcome = CompoundOutcome::kComputed;
+    result.bets = bets;
+    result.costYuan = CostYuan(bets, rules);
     CompoundTexts& texts = result.texts;
     texts.basicCount = FormatDecimal(chosenBasic);
     texts.specialCount = FormatDecimal(chosenSpecial);
     texts.betCount = FormatDecimal(bets);
-    texts.cost = std::to_string(CostYuan(bets, rules));
+    texts.cost = std::to_string(result.costYuan);
     for (size_t cell = 0; cell < kPrizeTable.size(); ++cell) {
         const Zone basic{kBasicNumbersPerBet, 0, chosenBasic, 0, kPrizeTable[cell].basicHits};
         const Zone special{kSpecialNumbersPerBet, 0, chosenSpecial, 0,

@@ -44,6 +44,8 @@ struct CompoundResult {
     uint32_t basicCount = kCompoundDefaultBasicCount;  // the counts to keep in the edit boxes
     uint32_t specialCount = kCompoundDefaultSpecialCount;
     CompoundTexts texts;
+    int32_t bets = 0;  // the counts behind the texts, for kComputed
+    int64_t costYuan = 0;
     // Single bets per match class for each outcome cell, for kComputed.
     std::array<ClassCounts, kPrizeTable.size()> cellClasses{};
 };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "arith/decimal_format.h"
+#include "arith/prize_summary.h"
 #include "arith/rules.h"
 #include "compound/compound_bet.h"
 #include "front_banker/front_banker_bet.h"
@@ -137,6 +138,8 @@ void TakeBankerResult(TicketAnswer& answer, BankerBetResult result) {
     }
     answer.status = TicketStatus::kPriced;
     answer.texts = std::move(result.texts);
+    answer.bets = result.bets;
+    answer.costYuan = result.costYuan;
     answer.classes = result.classes;
 }
 
@@ -153,6 +156,8 @@ void PriceCompound(TicketAnswer& answer, const ZoneCounts& basic, const ZoneCoun
     answer.texts.hitType = MatchClassName(basic.dragHits, special.dragHits);
     answer.texts.betCount = std::move(result.texts.betCount);
     answer.texts.cost = std::move(result.texts.cost);
+    answer.bets = result.bets;
+    answer.costYuan = result.costYuan;
     const auto cell = std::find_if(kPrizeTable.begin(), kPrizeTable.end(), [&](const auto& prize) {
         return prize.basicHits == basic.dragHits && prize.specialHits == special.dragHits;
     });
@@ -295,6 +300,9 @@ TicketAnswer CheckTicket(const Ticket& ticket, const std::optional<Draw>& draw,
     answer.counts = std::move(bet);
     if (draw) {
         answer.counts.insert(answer.counts.end(), hits.begin(), hits.end());
+        if (answer.status == TicketStatus::kPriced) {
+            answer.prize = SummarizePrize(answer.classes, rules);
+        }
     } else {
         answer.texts.hitType.clear();
         answer.texts.prize.clear();

@@ -12,6 +12,7 @@
 #include "arith/banker_bet_result.h"
 #include "arith/match_classes.h"
 #include "arith/prize_rules.h"
+#include "arith/prize_summary.h"
 
 namespace bet {
 
@@ -56,8 +57,11 @@ struct TicketAnswer {
     // The counts the form's calculator takes, by its names, bet counts first and then the hits
     // (no hits without a draw).
     std::vector<std::pair<std::string, int32_t>> counts;
-    BankerBetTexts texts;   // for a compound ticket the bet type is "N+M" and the hit type "F+B"
+    BankerBetTexts texts;  // for a compound ticket the bet type is "N+M" and the hit type "F+B"
+    int32_t bets = 0;      // the counts behind the texts
+    int64_t costYuan = 0;
     ClassCounts classes{};  // single bets per match class in the draw
+    PrizeSummary prize;     // what the draw pays, as texts.prize writes it
 };
 
 // The two zones, as the refusals name them.

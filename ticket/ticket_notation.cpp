@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
+#include "arith/input_method_text.h"
+
 namespace bet {
 namespace {
-
-constexpr std::string_view kFullWidthComma = "，";
 
 // Longer numbers are kept as text only, to be named in the refusal.
 constexpr size_t kMaxDigits = 9;
@@ -25,13 +25,8 @@ struct Tokens {
     std::string badWord;  // set when a word is neither a number nor a sign
 };
 
-bool IsSeparator(std::string_view rest) {
-    return rest.front() == ' ' || rest.front() == '\t' || rest.front() == ',' ||
-           rest.starts_with(kFullWidthComma);
-}
-
-size_t SeparatorLength(std::string_view rest) {
-    return rest.starts_with(kFullWidthComma) ? kFullWidthComma.size() : 1;
+bool IsSeparator(char ch) {
+    return ch == ' ' || ch == '\t' || ch == ',';
 }
 
 bool IsDigits(std::string_view word) {
@@ -53,8 +48,8 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
 Tokens Tokenize(std::string_view text) {
     Tokens result;
     while (!text.empty()) {
-        if (IsSeparator(text)) {
-            text.remove_prefix(SeparatorLength(text));
+        if (IsSeparator(text.front())) {
+            text.remove_prefix(1);
             continue;
         }
         if (text.front() == '+' || text.front() == '|') {
@@ -64,7 +59,7 @@ Tokens Tokenize(std::string_view text) {
             continue;
         }
         size_t length = 0;
-        while (length < text.size() && !IsSeparator(text.substr(length)) && text[length] != '+' &&
+        while (length < text.size() && !IsSeparator(text[length]) && text[length] != '+' &&
                text[length] != '|') {
             ++length;
         }
@@ -123,9 +118,10 @@ bool ReadZone(std::span<const Token> tokens, ZoneKind kind, bool inDraw, std::st
     return true;
 }
 
-ReadZones ReadBothZones(std::string_view text, bool inDraw) {
+ReadZones ReadBothZones(std::string_view typed, bool inDraw) {
     const std::string_view owner = inDraw ? "开奖号码" : "投注号码";
     ReadZones read;
+    const std::string text = PlainInputText(typed);
     const Tokens tokens = Tokenize(text);
     if (!tokens.badWord.empty()) {
         read.error = std::string(owner) + "中的“" + tokens.badWord + "”不是号码";

@@ -10,10 +10,11 @@
 
 namespace bet {
 
-// Numbers are separated by blanks or commas (ASCII or full-width), with or without leading
-// zeros; "+" and "|" need no blanks around them. Only the notation is checked here: whether the
-// numbers make a ticket of the game is CheckTicket's part, except that a number too long to
-// hold is refused as outside its zone.
+// Numbers are separated by blanks or commas, with or without leading zeros; "+" and "|" need no
+// blanks around them. What a Chinese input method types for them (full-width digits and signs,
+// the ideographic space, 、 and ，) reads as the plain characters. Only the notation is checked
+// here: whether the numbers make a ticket of the game is CheckTicket's part, except that a number
+// too long to hold is refused as outside its zone.
 struct ReadTicket {
     std::optional<Ticket> ticket;
     std::string error;  // when the text cannot be read

@@ -3,13 +3,12 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/forms.h"
-#include "cli/json_output.h"
+#include "cli/json.h"
 #include "cli/run.h"
 #include "exchange.h"
 
@@ -32,16 +31,8 @@ std::vector<std::string> Split(std::string_view joined) {
     return parts;
 }
 
-std::string JsonList(const std::vector<std::string>& texts) {
-    std::string list = "[";
-    for (const std::string& text : texts) {
-        list += (list.size() == 1 ? "" : ", ") + betcalc::JsonString(text);
-    }
-    return list + "]";
-}
-
-const char* Answer(std::string answer) {
-    g_answer = std::move(answer);
+const char* Reply(const betcalc::json::Value& answer) {
+    g_answer = betcalc::json::Write(answer);
     return g_answer.c_str();
 }
 
@@ -49,16 +40,21 @@ const char* Answer(std::string answer) {
 
 extern "C" {
 
-// betcalc with these arguments: {"status": N, "out": "...", "err": "..."}.
+// betcalc with these arguments: {"status": N, "answer": {...}, "out": "...", "err": "..."}, the
+// answer being what --json writes (null without it, whose text is then "out").
 EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* joinedArguments) {
     const std::vector<std::string> arguments = Split(joinedArguments);
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = betcalc::Run(views, out, err);
-    return Answer("{\"status\": " + std::to_string(status) +
-                  ", \"out\": " + betcalc::JsonString(out.str()) +
-                  ", \"err\": " + betcalc::JsonString(err.str()) + "}");
+    betcalc::Answer answer = betcalc::Respond(views);
+    betcalc::json::Value json;
+    if (answer.json) {
+        json = std::move(*answer.json);
+        answer.out.clear();
+    }
+    return Reply(betcalc::json::Object{{"status", answer.status},
+                                       {"answer", std::move(json)},
+                                       {"out", answer.out},
+                                       {"err", answer.err}});
 }
 
 // The window's data exchange over the form's box texts: {"arguments": [...]} when every box
@@ -69,34 +65,32 @@ EMSCRIPTEN_KEEPALIVE const char* bet_exchange(const char* formName, const char* 
         return each.name == std::string_view(formName);
     });
     if (form == forms.end()) {
-        return Answer("{\"error\": " + betcalc::JsonString("unknown form") + "}");
+        return Reply(betcalc::json::Object{{"error", "unknown form"}});
     }
     const web::Exchange exchange = web::ReadBoxes(*form, Split(joinedTexts));
     if (!exchange.refusedField.empty()) {
-        return Answer("{\"field\": " + betcalc::JsonString(exchange.refusedField) +
-                      ", \"message\": " + betcalc::JsonString(exchange.message) + "}");
+        return Reply(
+            betcalc::json::Object{{"field", exchange.refusedField}, {"message", exchange.message}});
     }
-    return Answer("{\"arguments\": " + JsonList(exchange.arguments) + "}");
+    return Reply(betcalc::json::Object{
+        {"arguments", betcalc::json::Array(exchange.arguments.begin(), exchange.arguments.end())}});
 }
 
 // Each form's arguments with the ranges of their boxes, in betcalc's order:
 // [{"form": "compound", "fields": [{"name": "N", "min": 5, "max": 35}, ...]}, ...].
 EMSCRIPTEN_KEEPALIVE const char* bet_forms() {
-    std::string list = "[";
+    betcalc::json::Array list;
     for (const betcalc::Form& form : betcalc::Forms()) {
-        list += (list.size() == 1 ? "" : ", ");
-        list += "{\"form\": " + betcalc::JsonString(form.name) + ", \"fields\": [";
-        const char* separator = "";
+        betcalc::json::Array fields;
         for (const betcalc::Argument& argument : form.arguments) {
-            list += separator;
-            list += "{\"name\": " + betcalc::JsonString(argument.field->name) +
-                    ", \"min\": " + std::to_string(argument.field->min) +
-                    ", \"max\": " + std::to_string(argument.field->max) + "}";
-            separator = ", ";
+            fields.emplace_back(betcalc::json::Object{{"name", argument.field->name},
+                                                      {"min", argument.field->min},
+                                                      {"max", argument.field->max}});
         }
-        list += "]}";
+        list.emplace_back(
+            betcalc::json::Object{{"form", form.name}, {"fields", std::move(fields)}});
     }
-    return Answer(list + "]");
+    return Reply(list);
 }
 
 }  // extern "C"

@@ -4,29 +4,14 @@
 
 #include "arith/decimal_text.h"
 #include "arith/exchange_messages.h"
+#include "arith/input_method_text.h"
 
 namespace web {
-
-std::string PlainDigits(std::string_view text) {
-    // U+FF10 is EF BC 90 in UTF-8; the ten digits differ only in the last byte.
-    std::string plain;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const std::string_view rest = text.substr(i);
-        if (rest.size() >= 3 && rest[0] == '\xEF' && rest[1] == '\xBC' && rest[2] >= '\x90' &&
-            rest[2] <= '\x99') {
-            plain += static_cast<char>('0' + (rest[2] - '\x90'));
-            i += 2;
-        } else {
-            plain += text[i];
-        }
-    }
-    return plain;
-}
 
 Exchange ReadBoxes(const betcalc::Form& form, std::span<const std::string> texts) {
     Exchange exchange;
     for (size_t i = 0; i < form.arguments.size(); ++i) {
-        exchange.arguments.push_back(PlainDigits(i < texts.size() ? texts[i] : ""));
+        exchange.arguments.push_back(bet::PlainInputText(i < texts.size() ? texts[i] : ""));
     }
     const auto textOf = [&](const bet::InputField* field) -> std::string_view {
         for (size_t i = 0; i < form.arguments.size(); ++i) {

@@ -13,7 +13,8 @@
 namespace web {
 
 struct Exchange {
-    // The box texts as betcalc arguments (full-width digits made plain), when all were read.
+    // The box texts as betcalc arguments (what an input method types made plain), when all were
+    // read.
     std::vector<std::string> arguments;
     // The first refused box and its message, otherwise empty.
     std::string refusedField;
@@ -22,8 +23,5 @@ struct Exchange {
 
 // `texts` are in the form's argument order.
 Exchange ReadBoxes(const betcalc::Form& form, std::span<const std::string> texts);
-
-// Full-width digits (U+FF10 to U+FF19), which a Chinese input method types, as ASCII digits.
-std::string PlainDigits(std::string_view text);
 
 }  // namespace web

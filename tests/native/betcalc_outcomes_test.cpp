@@ -128,7 +128,7 @@ TEST(BetcalcOutcomes, Refusals) {
         const ProgramRun text = Betcalc(args);
         EXPECT_EQ(text.exitStatus, 1);
         EXPECT_EQ(text.out, "");
-        EXPECT_EQ(text.err, std::string(expected.message) + "\n");
+        EXPECT_EQ(text.err, "betcalc: " + std::string(expected.message) + "\n");
 
         args.insert(args.begin(), "--json");
         const ProgramRun run = Betcalc(args);

@@ -69,8 +69,8 @@ TEST(BetcalcRules, BankerFormsAndJsonKeepTheirKeys) {
                                       "--multiple", "2", "front", "1", "5", "2", "1", "4", "2"});
     EXPECT_EQ(front.exitStatus, 0);
     EXPECT_EQ(front.out,
-              "{\"bet_type\": \"1胆+5托+2特\", \"hit_type\": \"1胆+4托+2特\", \"bets\": \"5\", "
-              "\"cost\": \"30\", \"prize\": \"3.6a+53328\"}\n");
+              "{\"bet_type\": \"1胆+5托+2特\", \"hit_type\": \"1胆+4托+2特\", \"bets\": 5, "
+              "\"cost\": 30, \"prize\": \"3.6a+53328\"}\n");
     // Rear 7 2 with 5, 1 and 1 drawn: 5+2 once, 5+1 once, 4+2, 4+1, 3+2 and 3+1 10 times each;
     // under 2014 4+2 is a c, and the add-on pays half again on 200 and 10.
     const ProgramRun rear =

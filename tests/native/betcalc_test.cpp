@@ -72,12 +72,12 @@ TEST(Betcalc, JsonHoldsTheSameKeysAndTexts) {
     const ProgramRun front = Betcalc({"--json", "front", "2", "10", "5", "2", "3", "1"});
     EXPECT_EQ(front.exitStatus, 0);
     EXPECT_EQ(front.out,
-              "{\"bet_type\": \"2胆+10托+5特\", \"hit_type\": \"2胆+3托+1特\", \"bets\": \"1200\", "
-              "\"cost\": \"2400\", \"prize\": \"4b+6c+72310\"}\n");
+              "{\"bet_type\": \"2胆+10托+5特\", \"hit_type\": \"2胆+3托+1特\", \"bets\": 1200, "
+              "\"cost\": 2400, \"prize\": \"4b+6c+72310\"}\n");
     const ProgramRun compound = Betcalc({"--json", "compound", "5", "2"});
     EXPECT_EQ(compound.exitStatus, 0);
     EXPECT_EQ(compound.out,
-              "{\"bets\": \"1\", \"cost\": \"2\", \"5+2\": \"a\", \"5+1\": \"b\", \"5+0\": \"c\", "
+              "{\"bets\": 1, \"cost\": 2, \"5+2\": \"a\", \"5+1\": \"b\", \"5+0\": \"c\", "
               "\"4+2\": \"3000\", \"4+1\": \"500\", \"4+0\": \"200\", \"3+2\": \"200\", "
               "\"3+1\": \"10\", \"3+0\": \"5\", \"2+2\": \"10\", \"2+1\": \"5\", \"1+2\": \"5\", "
               "\"0+2\": \"5\"}\n");
@@ -105,8 +105,8 @@ TEST(Betcalc, ClassesInJson) {
         Betcalc({"--json", "--classes", "front", "1", "5", "2", "1", "4", "2"});
     EXPECT_EQ(front.exitStatus, 0);
     EXPECT_EQ(front.out,
-              "{\"bet_type\": \"1胆+5托+2特\", \"hit_type\": \"1胆+4托+2特\", \"bets\": \"5\", "
-              "\"cost\": \"10\", \"prize\": \"a+12000\", \"classes\": {\"5+2\": 1, \"5+1\": 0, "
+              "{\"bet_type\": \"1胆+5托+2特\", \"hit_type\": \"1胆+4托+2特\", \"bets\": 5, "
+              "\"cost\": 10, \"prize\": \"a+12000\", \"classes\": {\"5+2\": 1, \"5+1\": 0, "
               "\"5+0\": 0, \"4+2\": 4, \"4+1\": 0, \"4+0\": 0, \"3+2\": 0, \"3+1\": 0, "
               "\"3+0\": 0, \"2+2\": 0, \"2+1\": 0, \"2+0\": 0, \"1+2\": 0, \"1+1\": 0, "
               "\"1+0\": 0, \"0+2\": 0, \"0+1\": 0, \"0+0\": 0}}\n");
@@ -136,7 +136,7 @@ TEST(Betcalc, RefusedBetsPrintTheWindowsMessage) {
         const ProgramRun run = Betcalc(expected.args);
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, std::string(expected.message) + "\n");
+        EXPECT_EQ(run.err, "betcalc: " + std::string(expected.message) + "\n");
     }
     const ProgramRun json = Betcalc({"--json", "compound", "19", "2"});
     EXPECT_EQ(json.exitStatus, 1);
@@ -184,7 +184,7 @@ TEST(Betcalc, JsonErrorsAreEscaped) {
     const ProgramRun run = Betcalc({"--json", "compound", "a\"b\\\x01", "2"});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.out,
-              "{\"error\": \"betcalc: argument N: \\\"a\\\"b\\\\\\u0001\\\" is not an unsigned "
+              "{\"error\": \"argument N: \\\"a\\\"b\\\\\\u0001\\\" is not an unsigned "
               "decimal number\"}\n");
 }
 
@@ -196,21 +196,20 @@ TEST(Betcalc, UsageErrors) {
         {"compound", "5", "2", "7"},
         {"mixed", "1", "5", "1", "2", "1", "4", "1", "1"},
         {"--xml", "compound", "5", "2"},
-        {"--json"},
         {"-h"},
     };
     for (const std::vector<std::string>& args : kCases) {
         SCOPED_TRACE(Joined(args));
         const ProgramRun run = Betcalc(args);
         EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.err.rfind("betcalc: ", 0), 0u);
         EXPECT_NE(run.err.find("usage: betcalc"), std::string::npos);
-        if (args.empty() || args.front() != "--json") {
-            EXPECT_EQ(run.out, "");
-        }
+        EXPECT_EQ(run.out, "");
     }
     const ProgramRun json = Betcalc({"--json", "quad"});
     EXPECT_EQ(json.exitStatus, 2);
     EXPECT_EQ(json.out, "{\"error\": \"unknown form quad\"}\n");
+    EXPECT_EQ(json.err, "");
 }
 
 TEST(Betcalc, HelpGoesToStdout) {

@@ -50,8 +50,8 @@ TEST(BetcalcTicket, PrintsTheFormTheCountsAndTheQuerysTexts) {
     EXPECT_EQ(compound.exitStatus, 0);
     EXPECT_EQ(compound.out,
               "{\"ticket\": \"03 08 15 22 27 31 + 04 09\", \"draw\": \"03 15 22 28 33 + 05 12\", "
-              "\"form\": \"compound\", \"N\": \"6\", \"M\": \"2\", \"F\": \"3\", \"B\": \"0\", "
-              "\"bet_type\": \"6+2\", \"hit_type\": \"3+0\", \"bets\": \"6\", \"cost\": \"12\", "
+              "\"form\": \"compound\", \"N\": 6, \"M\": 2, \"F\": 3, \"B\": 0, "
+              "\"bet_type\": \"6+2\", \"hit_type\": \"3+0\", \"bets\": 6, \"cost\": 12, "
               "\"prize\": \"15\"}\n");
 }
 
@@ -140,9 +140,9 @@ TEST(BetcalcTicket, WithoutADrawTheBetAlone) {
               "bet_type\t7基+1胆+2托\nbets\t42\ncost\t84\n");
     const ProgramRun json = Betcalc({"--json", "ticket", "1 2 3 4 5 6 + 1 2"});
     EXPECT_EQ(json.out,
-              "{\"ticket\": \"01 02 03 04 05 06 + 01 02\", \"form\": \"compound\", \"N\": \"6\", "
-              "\"M\": \"2\", \"bet_type\": \"6+2\", "
-              "\"bets\": \"6\", \"cost\": \"12\"}\n");
+              "{\"ticket\": \"01 02 03 04 05 06 + 01 02\", \"form\": \"compound\", \"N\": 6, "
+              "\"M\": 2, \"bet_type\": \"6+2\", "
+              "\"bets\": 6, \"cost\": 12}\n");
 }
 
 TEST(BetcalcTicket, ClassesOfTheDraw) {
@@ -160,7 +160,7 @@ TEST(BetcalcTicket, EveryRefusalWithItsMessageAndStatus) {
     const struct {
         std::vector<std::string> args;
         int status;
-        std::string message;  // on stderr, after "betcalc: " for status 2
+        std::string message;  // on stderr after "betcalc: ", in JSON as it is
     } kCases[] = {
         // Numbers outside their zones and text that is no ticket: status 2, like a bad box.
         {{"ticket", "01 02 03 04 36 + 01 02", kDraw}, 2, "前区号码36超出范围，应为1到35"},
@@ -210,16 +210,14 @@ TEST(BetcalcTicket, EveryRefusalWithItsMessageAndStatus) {
         const ProgramRun run = Betcalc(expected.args);
         EXPECT_EQ(run.exitStatus, expected.status);
         EXPECT_EQ(run.out, "");
-        const std::string prefix = expected.status == 2 ? "betcalc: " : "";
-        EXPECT_EQ(run.err.rfind(prefix + expected.message, 0), 0u) << run.err;
+        EXPECT_EQ(run.err.rfind("betcalc: " + expected.message, 0), 0u) << run.err;
         EXPECT_EQ(run.err.back(), '\n');
 
         std::vector<std::string> json = expected.args;
         json.insert(json.begin(), "--json");
         const ProgramRun jsonRun = Betcalc(json);
         EXPECT_EQ(jsonRun.exitStatus, expected.status);
-        EXPECT_EQ(jsonRun.out.rfind("{\"error\": \"" + prefix + expected.message, 0), 0u)
-            << jsonRun.out;
+        EXPECT_EQ(jsonRun.out.rfind("{\"error\": \"" + expected.message, 0), 0u) << jsonRun.out;
         EXPECT_EQ(jsonRun.err, "");
         // A ticket read but refused still carries its numbers; one that cannot be read none.
         EXPECT_EQ(jsonRun.out.find(", \"ticket\": \"") != std::string::npos, expected.status == 1)
@@ -270,10 +268,12 @@ TEST(BetcalcTicket, OutcomesOfATicket) {
         int status;
         std::string err;
     } kRefused[] = {
-        {{"outcomes", "ticket", "1 2 3 4 5 | 6 + 1 2"}, 1, "前区胆码有5个，最多只能有4个\n"},
+        {{"outcomes", "ticket", "1 2 3 4 5 | 6 + 1 2"},
+         1,
+         "betcalc: 前区胆码有5个，最多只能有4个\n"},
         {{"outcomes", "ticket", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 + 1 2"},
          1,
-         std::string(bet::kOverCapMessage) + "\n"},
+         "betcalc: " + std::string(bet::kOverCapMessage) + "\n"},
         {{"outcomes", "ticket", "1 2 3 4 36 + 1 2"}, 2, "betcalc: 前区号码36超出范围，应为1到35\n"},
         {{"outcomes", "ticket", "1 2 3 4 5 1 2"},
          2,

@@ -29,6 +29,10 @@ TEST(TicketNotation, ReadsBankersDragsAndZonesWrittenAnyCommonWay) {
         {"1|2,3, 4 ,5,6+7|8", {{1}, {2, 3, 4, 5, 6}, {7}, {8}}},
         {"  01\t02 ,, 03 04 05   +   11 12  ", {{}, {1, 2, 3, 4, 5}, {}, {11, 12}}},
         {"01，02，03，04，05 + 06，07", {{}, {1, 2, 3, 4, 5}, {}, {6, 7}}},
+        // As a Chinese input method types it: full-width digits and signs, 、 and U+3000.
+        {"０１　０２｜０３、０４、０５、０６、０７＋０１｜０２，１２",
+         {{1, 2}, {3, 4, 5, 6, 7}, {1}, {2, 12}}},
+        {"1 2 3 4 ５ + 1 2", {{}, {1, 2, 3, 4, 5}, {}, {1, 2}}},
         {"007 0035 1 2 3 + 012 1", {{}, {7, 35, 1, 2, 3}, {}, {12, 1}}},
         // Only the notation is read here; the numbers' own faults are left to the check.
         {"0 36 99 1 1 + 13", {{}, {0, 36, 99, 1, 1}, {}, {13}}},
@@ -62,8 +66,9 @@ TEST(TicketNotation, RefusesWhatItCannotRead) {
         {"1 2 a 4 5 + 1 2", "投注号码中的“a”不是号码"},
         {"1 2 3 4 -5 + 1 2", "投注号码中的“-5”不是号码"},
         {"1 2 3 4 5 + 1 2.", "投注号码中的“2.”不是号码"},
-        {"1 2 3 4 5；6 + 1 2", "投注号码中的“5；6”不是号码"},
-        {"1 2 3 4 ５ + 1 2", "投注号码中的“５”不是号码"},
+        // A slip's line break is no separator within one line.
+        {"1 2 3 4 5；6 + 1 2", "投注号码中的“5;6”不是号码"},
+        {"1 2 3 4 5\n6 + 1 2", "投注号码中的“5\n6”不是号码"},
         // Too long for any zone, and named as written less its leading zeros.
         {"00099999999999 2 3 4 5 + 1 2", "前区号码99999999999超出范围，应为1到35"},
         {"1 2 3 4 5 + 1 1234567890", "后区号码1234567890超出范围，应为1到12"},

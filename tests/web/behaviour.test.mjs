@@ -26,7 +26,7 @@ test('opens on the compound calculator with the windows\' starting values and th
   assert.equal(await box(page, 'compound', 'N').inputValue(), '5');
   assert.equal(await box(page, 'compound', 'M').inputValue(), '2');
   const shown = await readPanel(page, 'compound');
-  assert.equal(shown.bets, betcalc('compound', '5', '2').json.bets);
+  assert.equal(shown.bets, betcalc('compound', '5', '2').shown.bets);
   assert.equal(shown.hash, '#compound/5/2');
   for (const form of ['front', 'rear', 'mixed']) {
     assert.equal(await panel(page, form).isHidden(), true);
@@ -37,11 +37,11 @@ test('each keystroke that makes a valid query updates the results and the addres
   const { page } = session;
   const entries = await page.evaluate(() => history.length);
   await typeInto(page, 'compound', { N: '8' });
-  assert.equal(await field(page, 'compound', 'bets').textContent(), betcalc('compound', '8', '2').json.bets);
+  assert.equal(await field(page, 'compound', 'bets').textContent(), betcalc('compound', '8', '2').shown.bets);
   await box(page, 'compound', 'M').click();
   await box(page, 'compound', 'M').press('Control+A');
   await box(page, 'compound', 'M').pressSequentially('4');
-  const want = betcalc('compound', '8', '4').json;
+  const want = betcalc('compound', '8', '4').shown;
   assert.equal(await field(page, 'compound', 'cost').textContent(), want.cost);
   assert.equal(await field(page, 'compound', '4+2').textContent(), want['4+2']);
   assert.equal(await page.evaluate(() => location.hash), '#compound/8/4');
@@ -56,7 +56,7 @@ test('a number still being typed is not refused at each keystroke, but after a p
   assert.equal(await message.textContent(), '', 'no message while the player may go on typing');
   await box(page, 'compound', 'N').pressSequentially('2');
   assert.equal(await message.textContent(), '');
-  assert.equal(await field(page, 'compound', 'bets').textContent(), betcalc('compound', '12', '2').json.bets);
+  assert.equal(await field(page, 'compound', 'bets').textContent(), betcalc('compound', '12', '2').shown.bets);
   await box(page, 'compound', 'N').press('Backspace');
   await page.waitForTimeout(1500);
   assert.equal(await message.textContent(), outOfRange(5, 35));
@@ -86,7 +86,7 @@ test('Enter and the 查询 button show the results of what the boxes hold', asyn
   await page.getByRole('tab', { name: '前区胆托' }).click();
   await typeInto(page, 'front', { D: '2', T: '9', Dh: '2', Th: '3' });
   await page.keyboard.press('Enter');
-  const want = betcalc('front', '2', '9', '2', '2', '3', '2').json;
+  const want = betcalc('front', '2', '9', '2', '2', '3', '2').shown;
   assert.equal(await field(page, 'front', 'prize').textContent(), want.prize);
   await page.locator('[data-form="front"] button.query').click();
   assert.equal(await field(page, 'front', 'hit_type').textContent(), want.hit_type);
@@ -102,7 +102,7 @@ test('full-width digits from a Chinese input method are read as digits', async (
   await page.keyboard.insertText('１０');
   await typeInto(page, 'rear', { F: '３' });
   await page.keyboard.press('Enter');
-  const want = betcalc('rear', '10', '2', '3', '0', '0').json;
+  const want = betcalc('rear', '10', '2', '3', '0', '0').shown;
   const shown = await readPanel(page, 'rear');
   assert.equal(shown.message, '');
   assert.equal(shown.bet_type, want.bet_type);
@@ -150,7 +150,7 @@ test('steppers count within the box\'s range', async () => {
   await plus.click();
   await plus.click();
   assert.equal(await box(page, 'compound', 'N').inputValue(), '7');
-  assert.equal(await field(page, 'compound', 'bets').textContent(), betcalc('compound', '7', '2').json.bets);
+  assert.equal(await field(page, 'compound', 'bets').textContent(), betcalc('compound', '7', '2').shown.bets);
   for (let i = 0; i < 4; ++i) {
     await minus.click();
   }
@@ -179,5 +179,5 @@ test('the keyboard alone reaches every box, the steppers, the button and the tab
   await page.keyboard.type('6');
   await page.keyboard.press('Enter');
   assert.equal(await field(page, 'front', 'bets').textContent(),
-               betcalc('front', '1', '6', '2', '1', '4', '2').json.bets);
+               betcalc('front', '1', '6', '2', '1', '4', '2').shown.bets);
 });

@@ -61,7 +61,7 @@ function expected(form, texts) {
     ? { rows: list.json.outcomes.map(({ hit_type, odds, prize }) => ({ hit_type, odds, prize })),
         winning_odds: list.json.winning_odds, message: '' }
     : { rows: [], winning_odds: '', message: list.json.error };
-  return { message: '', values: query.json, outcomes };
+  return { message: '', values: query.shown, outcomes };
 }
 
 function check(shown, want, what) {

@@ -22,7 +22,7 @@ async function expectPricedLike(page, form, options, args) {
   const shown = await readPanel(page, form);
   const want = betcalc(...options, form, ...args);
   assert.equal(want.status, 0);
-  for (const [key, value] of Object.entries(want.json)) {
+  for (const [key, value] of Object.entries(want.shown)) {
     assert.equal(shown[key], value, `${options.join(' ')} ${form} ${args.join(' ')}: ${key}`);
   }
   // A compound bet's arguments are the bet alone: its outcome table is priced the same way.

@@ -66,14 +66,14 @@ async function readBalls(page) {
 function expected(notation, draw) {
   const answer = betcalc('ticket', ...(draw ? [notation, draw] : [notation]));
   if (answer.status !== 0) {
-    return { fields: { message: answer.json.error.replace(/^betcalc: /, '') }, outcomes: null };
+    return { fields: { message: answer.json.error }, outcomes: null };
   }
-  const { ticket, draw: drawn, form, ...rest } = answer.json;
+  const { ticket, draw: drawn, form, ...rest } = answer.shown;
   assert.ok(ticket && (draw ? drawn : !drawn), 'betcalc writes the numbers back');
   const fields = { message: '', form: formLabels[form], ...rest };
   const bet = Object.values(rest).slice(0, forms[form].bet);
   if (form === 'compound') {
-    const { bets, cost, ...cells } = betcalc('compound', ...bet).json;
+    const { bets, cost, ...cells } = betcalc('compound', ...bet).shown;
     assert.deepEqual([bets, cost], [rest.bets, rest.cost]);
     Object.assign(fields, cells);
   }
@@ -203,7 +203,7 @@ describe('ticket: links', () => {
     try {
       const { outcomes, hash, ...fields } = await readPanel(page, 'ticket');
       const { ticket, draw: drawn, form, ...want } =
-        betcalc('--rules', '2019', '--addon', '--multiple', '2', 'ticket', notation, draw).json;
+        betcalc('--rules', '2019', '--addon', '--multiple', '2', 'ticket', notation, draw).shown;
       assert.deepEqual(fields, { message: '', form: formLabels[form], ...want });
       assert.equal(fields.cost, '60');  // 10 single bets at 3 yuan, twice
       assert.notEqual(fields.prize, betcalc('ticket', notation, draw).json.prize);

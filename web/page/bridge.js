@@ -25,7 +25,8 @@ export async function connect() {
   const module = await globalThis.createBetQuery({ wasmBinary: await moduleBytes() });
   const call = (name, types, values) => JSON.parse(module.ccall(name, 'string', types, values));
   return {
-    // betcalc with these arguments, e.g. run(['--json', 'compound', '7', '3']).
+    // betcalc with these arguments, e.g. run(['--json', 'compound', '7', '3']):
+    // {status, answer, out, err}, the answer being what --json writes.
     run: (args) => call('bet_run', ['string'], [args.join(SEPARATOR)]),
     // Reads a form's box texts as its window does: {arguments} or {field, message}.
     exchange: (form, texts) =>

@@ -179,7 +179,7 @@ class Controller {
     read.arguments?.forEach((argument, i) => { texts[i] = argument; });
     const answer = read.arguments &&
       this.bridge.run(['--json', ...this.state.options, tab.form, ...read.arguments]);
-    const report = answer && JSON.parse(answer.out || '{}');
+    const report = answer && (answer.answer ?? {});
     const refusal = read.message ?? (answer.status === 0 ? null : report.error ?? answer.err);
     if (refusal !== null) {
       if (now) {
@@ -217,12 +217,7 @@ class Controller {
     const key = [...this.state.options, tab.form, ...bet].join(' ');
     if (!this.outcomeCache.has(key)) {
       const answer = this.bridge.run(['--json', ...this.state.options, 'outcomes', tab.form, ...bet]);
-      let list = null;
-      try {
-        list = JSON.parse(answer.out);
-      } catch {
-        list = null;
-      }
+      const list = answer.answer;
       let shown = null;
       if (answer.status === 0 && list?.outcomes) {
         shown = {

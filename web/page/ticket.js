@@ -10,6 +10,9 @@ import {
 // A tap moves a ball one step along this cycle.
 const NEXT_STATE = { none: 'drag', drag: 'banker', banker: 'none' };
 
+// What the tab says to a slip of several lines, which betcalc answers line by line.
+const SLIP_MESSAGE = '本页一次核对一注号码，请逐行粘贴';
+
 // Captions of the counts that no calculator box carries: the compound bet's hits.
 const HIT_LABELS = { F: '中的基本号码个数', B: '中的特别号码个数' };
 
@@ -194,13 +197,7 @@ class TicketTab {
   run(args) {
     const answer = this.controller.bridge.run(
       ['--json', ...this.controller.state.options, 'ticket', ...args]);
-    let json = {};
-    try {
-      json = JSON.parse(answer.out || '{}');
-    } catch {
-      json = {};
-    }
-    return { status: answer.status, json, err: answer.err };
+    return { status: answer.status, json: answer.answer ?? {}, err: answer.err };
   }
 
   // Shows the answer for the ticket and draw as they read now. A refusal waits for a pause in
@@ -215,8 +212,10 @@ class TicketTab {
       return;
     }
     const answer = this.run(draw.trim() ? [ticket, draw] : [ticket]);
-    if (answer.status !== 0) {
-      const message = answer.json.error?.replace(/^betcalc: /, '') ?? answer.err;
+    // The tab shows one bet; the lines of a slip are checked here one at a time.
+    const slip = answer.status === 0 && answer.json.lines;
+    if (answer.status !== 0 || slip) {
+      const message = slip ? SLIP_MESSAGE : answer.json.error ?? answer.err;
       if (now) {
         this.refuse(message);
       } else {
@@ -270,7 +269,7 @@ class TicketTab {
         ['--json', ...this.controller.state.options, formTab.form, ...betCounts.map((key) => values[key])]);
       if (table.status === 0) {
         cells = formTab.cells;
-        cellValues = JSON.parse(table.out);
+        cellValues = table.answer;
       }
     }
     this.view.showResults(rows, cells, cellValues);

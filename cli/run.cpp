@@ -44,8 +44,9 @@ Answer Failed(const Options& options, int status, std::string_view message,
 
 }  // namespace
 
-Answer Respond(std::span<const std::string_view> args) {
-    const CommandLine line = ReadCommandLine(args);
+Answer Respond(std::span<const std::string_view> args, std::string_view carriedDraws) {
+    HistoryAccess history(carriedDraws);
+    const CommandLine line = ReadCommandLine(args, history);
     switch (line.status) {
         case CommandStatus::kHelp:
             return Plain(kExitComputed, UsageText());
@@ -78,11 +79,15 @@ Answer Respond(std::span<const std::string_view> args) {
     if (report.status != ReportStatus::kComputed) {
         return Failed(line.options, kExitRefused, report.refusal, report.values);
     }
+    if (report.text && !line.options.json) {
+        return Plain(kExitComputed, *report.text);
+    }
     return Answered(line.options, kExitComputed, AnswerValues(report, line.options.classes));
 }
 
-int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    const Answer answer = Respond(args);
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+        std::string_view carriedDraws) {
+    const Answer answer = Respond(args, carriedDraws);
     out << answer.out << std::flush;
     err << answer.err << std::flush;
     if (!out) {

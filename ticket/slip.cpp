@@ -19,7 +19,7 @@ std::vector<std::string> SlipLines(std::string_view text) {
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     if (lines.empty()) {
-        lines.emplace_back(text);
+        lines.emplace_back();
     }
     return lines;
 }

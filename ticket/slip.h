@@ -14,7 +14,7 @@ namespace bet {
 
 // The lines of a slip, separated by line breaks or ";" (also as an input method types it), each
 // in the ticket notation. Blank lines are left out, so that a slip may end with a line break;
-// a text with no line but blanks is one line, which the notation then refuses.
+// a text with no line but blanks is one empty line, which the notation then refuses.
 std::vector<std::string> SlipLines(std::string_view text);
 
 struct SlipTotals {

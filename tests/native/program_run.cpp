@@ -63,12 +63,13 @@ class SpawnActions {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& args) {
+ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+                      const std::string& stdoutPath) {
     CaptureFile out;
     CaptureFile err;
     SpawnActions actions;
     actions.Open(STDIN_FILENO, "/dev/null", O_RDONLY);
-    actions.Open(STDOUT_FILENO, out.Path(), O_WRONLY | O_TRUNC);
+    actions.Open(STDOUT_FILENO, stdoutPath.empty() ? out.Path() : stdoutPath, O_WRONLY | O_TRUNC);
     actions.Open(STDERR_FILENO, err.Path(), O_WRONLY | O_TRUNC);
 
     std::vector<char*> argv;
@@ -88,7 +89,7 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
     waitpid(pid, &status, 0);
     ProgramRun run;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = out.Contents();
+    run.out = stdoutPath.empty() ? out.Contents() : "";
     run.err = err.Contents();
     return run;
 }

@@ -12,7 +12,9 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program with the arguments and no input, and waits for it to end.
-ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& args);
+// Runs the program with the arguments and no input, and waits for it to end. Its stdout goes to
+// `stdoutPath` when one is given (e.g. /dev/full), and `out` then stays empty.
+ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+                      const std::string& stdoutPath = {});
 
 }  // namespace bet_test

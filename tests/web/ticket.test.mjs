@@ -233,6 +233,9 @@ describe('ticket: the paste box', () => {
     { text: '1,2|3,4,5,6,7+5|2,12', balls: { bb: [1, 2], b: [3, 4, 5, 6, 7], sb: [5], s: [2, 12] } },
     { text: '3 8 15 22 27 31 + 4 9', balls: { b: [3, 8, 15, 22, 27, 31], s: [4, 9] } },
     { text: '01，02，03，04，05 + 06，07', balls: { b: [1, 2, 3, 4, 5], s: [6, 7] } },
+    // As a Chinese input method types it.
+    { text: '０１　０２｜０３、０４、０５、０６、０７＋０５｜０２，１２',
+      balls: { bb: [1, 2], b: [3, 4, 5, 6, 7], sb: [5], s: [2, 12] } },
   ];
   for (const paste of pastes) {
     test(paste.text, async () => {
@@ -264,6 +267,11 @@ describe('ticket: the paste box', () => {
       await box.fill('01 02 03 + 01 0x');
       await box.press('Enter');
       assert.equal((await readPanel(page, 'ticket')).message, '投注号码中的“0x”不是号码');
+      assert.deepEqual(await readBalls(page), pressedOf({ b: [1, 2, 3], s: [1, 2] }));
+      // A slip of several lines, which betcalc answers line by line, is checked a line at a time.
+      await box.fill('01 02 03 04 05 + 01 02; 01 02 03 04 06 + 01 02');
+      await box.press('Enter');
+      assert.equal((await readPanel(page, 'ticket')).message, '本页一次核对一注号码，请逐行粘贴');
       assert.deepEqual(await readBalls(page), pressedOf({ b: [1, 2, 3], s: [1, 2] }));
       await page.getByRole('button', { name: '清空' }).click();
       assert.deepEqual(await readBalls(page), {});

@@ -36,12 +36,14 @@ export const forms = {
 export const fieldNames = (form) => Object.keys(forms[form].fields);
 
 // The message of the first box the exchange refuses, or null when it reads them all. Only
-// ASCII digits between blanks are a number; full-width digits count as theirs.
+// ASCII digits between blanks are a number; full-width digits count as theirs, the ideographic
+// space as a blank.
 export function exchangeMessage(form, texts) {
   const names = fieldNames(form);
   for (const name of forms[form].exchange) {
     const text = texts[names.indexOf(name)]
-      .replace(/[\uFF10-\uFF19]/g, (ch) => String(ch.charCodeAt(0) - 0xFF10));
+      .replace(/[\uFF10-\uFF19]/g, (ch) => String(ch.charCodeAt(0) - 0xFF10))
+      .replace(/\u3000/g, ' ');
     const [min, max] = forms[form].fields[name];
     if (!/^[ \t]*[0-9]+[ \t]*$/.test(text) || Number(text) > 4294967295) {
       return NOT_A_NUMBER;

@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include "command_line.h"
+#include "expected_values.h"
 #include "outcomes_output.h"
 #include "report.h"
 #include "text_output.h"
@@ -69,10 +70,18 @@ Answer Respond(std::span<const std::string_view> args, std::string_view carriedD
         if (table.status != bet::OutcomeStatus::kComputed) {
             return Failed(line.options, kExitRefused, table.message);
         }
-        if (line.options.json) {
-            return Answered(line.options, kExitComputed, OutcomesValues(table));
+        json::Object values = OutcomesValues(table);
+        std::string text = OutcomesText(table);
+        // A front end that carries no history answers without the expected return.
+        if (const bet::DrawHistory* draws = history.Get()) {
+            AddExpectedReturn(values, text, table, line.options.rules, *draws);
+        } else if (line.options.drawsFile) {
+            return Failed(line.options, kExitUsage, history.Error());
         }
-        return Plain(kExitComputed, OutcomesText(table));
+        if (line.options.json) {
+            return Answered(line.options, kExitComputed, std::move(values));
+        }
+        return Plain(kExitComputed, std::move(text));
     }
     const Report report =
         line.ticket ? *line.ticket : line.form->query(line.values, line.options.rules);

@@ -264,6 +264,24 @@ TEST(BetcalcHistory, ARangeBackwardsOrATicketAgainstTheRulesIsRefused) {
     EXPECT_EQ(overCap.exitStatus, 1);
 }
 
+TEST(BetcalcOutcomes, TheExpectedReturnFromTheHistory) {
+    const json single = Answer({"outcomes", "compound", "5", "2", "--rules", "2026"});
+    EXPECT_EQ(single["estimated_from"], json::parse(R"({"first": "26014", "last": "26112"})"));
+    const double expected = single["expected_yuan"].get<double>();
+    EXPECT_GT(expected, 0.5);
+    EXPECT_LT(expected, 2.0);
+    // expected_yuan is rounded to cents, the rate is not.
+    EXPECT_NEAR(single["return_rate"].get<double>(), expected / 2, 0.0026);
+    // Three times the add-on bet: three times what the add-on bet expects.
+    const json addOn = Answer({"outcomes", "compound", "5", "2", "--rules", "2026", "--addon"});
+    const json thrice =
+        Answer({"outcomes", "compound", "5", "2", "--rules", "2026", "--addon", "--multiple", "3"});
+    EXPECT_NEAR(thrice["expected_yuan"].get<double>(), 3 * addOn["expected_yuan"].get<double>(),
+                0.015);
+    EXPECT_NEAR(thrice["return_rate"].get<double>(), addOn["return_rate"].get<double>(), 0.0001);
+    EXPECT_GT(addOn["expected_yuan"].get<double>(), expected);
+}
+
 // A history file of its own: its draws replace the carried ones, and a bad one is refused.
 class BetcalcDrawsFile : public testing::Test {
   protected:
@@ -290,6 +308,11 @@ TEST_F(BetcalcDrawsFile, ItsDrawsReplaceTheCarriedOnes) {
     EXPECT_EQ(latest["pool_high"], true);
     const json ticket = Answer({"--draws", file, "ticket", "01 02 03 04 05 + 01 02", "27001"});
     EXPECT_EQ(ticket["prize_yuan"], 9000000);
+    // No draw of 2007 in it: no estimate of its floating levels.
+    const json outcomes = Answer({"outcomes", "compound", "5", "2", "--draws", file});
+    EXPECT_TRUE(outcomes["expected_yuan"].is_null());
+    EXPECT_TRUE(outcomes["return_rate"].is_null());
+    EXPECT_TRUE(outcomes["estimated_from"].is_null());
     const ProgramRun gone = Betcalc({"draw", "26095", "--draws", file});
     EXPECT_EQ(gone.exitStatus, 2);
     EXPECT_EQ(gone.err, "betcalc: DRAW: the history holds no draw 26095; its last draw is 27002\n");

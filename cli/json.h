@@ -39,9 +39,10 @@ class Object {
     // The member's value, or nullptr when the object has no such key.
     const Value* Find(std::string_view key) const;
 
-    bool empty() const { return members_.empty(); }
-    auto begin() const { return members_.begin(); }
-    auto end() const { return members_.end(); }
+    // Defined below Value, which a member must be complete to be looked at.
+    bool empty() const;
+    std::vector<Member>::const_iterator begin() const;
+    std::vector<Member>::const_iterator end() const;
 
   private:
     std::vector<Member> members_;
@@ -78,6 +79,18 @@ class Value {
   private:
     Data data_;
 };
+
+inline bool Object::empty() const {
+    return members_.empty();
+}
+
+inline std::vector<Member>::const_iterator Object::begin() const {
+    return members_.begin();
+}
+
+inline std::vector<Member>::const_iterator Object::end() const {
+    return members_.end();
+}
 
 // One line of JSON with ", " and ": " between the parts. A text's bytes that are not UTF-8 are
 // written as U+FFFD, each broken sequence once, so that the answer is valid JSON whatever the

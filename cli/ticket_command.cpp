@@ -121,63 +121,6 @@ void ReadTicketOutcomes(CommandLine& line, std::span<const std::string_view> arg
     line.ticketTable = bet::TicketOutcomes(*read.ticket, line.options.rules);
 }
 
-// A fault of one line of a slip names the line.
-std::string LineFault(size_t index, std::string_view message) {
-    return "第" + std::to_string(index + 1) + "行：" + std::string(message);
-}
-
-// A slip of several lines: each line's answer and the totals, or the first line that fails.
-void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
-              const std::optional<bet::Draw>& draw, const std::optional<HistoryDraw>& at) {
-    if (draw) {
-        if (const auto refusal = bet::RefuseDraw(*draw)) {
-            if (refusal->status == bet::TicketStatus::kBadNumber) {
-                return ArgumentError(line, refusal->message);
-            }
-            line.status = CommandStatus::kQuery;
-            line.ticket = RefusedReport(refusal->message);
-            return;
-        }
-    }
-    json::Array answers;
-    bet::SlipTotals totals;
-    bet::DrawPrize yuan;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const bet::ReadTicket read = bet::ReadTicketNotation(texts[i]);
-        if (!read.ticket) {
-            return ArgumentError(line, LineFault(i, read.error));
-        }
-        const bet::TicketAnswer answer = bet::CheckTicket(*read.ticket, draw, line.options.rules);
-        if (answer.status == bet::TicketStatus::kBadNumber) {
-            return ArgumentError(line, LineFault(i, answer.message));
-        }
-        line.status = CommandStatus::kQuery;
-        Report report = TicketReport(answer, *read.ticket, draw);
-        if (report.status == ReportStatus::kComputed && at) {
-            bet::AddPrize(yuan, AddHistoryDraw(report, answer, *at, line.options));
-        }
-        if (report.status != ReportStatus::kComputed) {
-            line.ticket =
-                RefusedReport(LineFault(i, report.refusal),
-                              {{"line", i + 1}, {"ticket", bet::TicketNotation(*read.ticket)}});
-            return;
-        }
-        answers.emplace_back(AnswerValues(report, line.options.classes));
-        totals.Add(answer);
-    }
-    Report slip;
-    slip.values = {{"lines", std::move(answers)}, {"bets", totals.bets}, {"cost", totals.costYuan}};
-    if (draw) {
-        slip.values.Add("prize", at && !at->pricing.poolHigh
-                                     ? json::Value(nullptr)
-                                     : json::Value(bet::PrizeText(totals.prize)));
-    }
-    if (at) {
-        AddPrizeValues(slip.values, yuan, line.options.rules.addOn, false);
-    }
-    line.ticket = std::move(slip);
-}
-
 // The draw given by its number: the history's numbers, rules and tier take the place of the
 // options', which may not be given beside it.
 std::optional<HistoryDraw> ReadHistoryDraw(CommandLine& line, std::string_view text,
@@ -205,6 +148,86 @@ std::optional<HistoryDraw> ReadHistoryDraw(CommandLine& line, std::string_view t
     return at;
 }
 
+// Reads DRAW when it is given; false after an argument error.
+bool ReadDrawArgument(CommandLine& line, std::span<const std::string_view> arguments,
+                      std::optional<bet::Draw>& draw, std::optional<HistoryDraw>& at,
+                      HistoryAccess& history) {
+    if (arguments.size() < 2) {
+        return true;
+    }
+    if (IsDrawNumberText(arguments[1])) {
+        at = ReadHistoryDraw(line, arguments[1], history);
+        if (at) {
+            draw = NumbersOf(at->Record());
+        }
+        return at.has_value();
+    }
+    bet::ReadDraw read = bet::ReadDrawNotation(arguments[1]);
+    if (!read.draw) {
+        ArgumentError(line, read.error);
+        return false;
+    }
+    draw = std::move(read.draw);
+    return true;
+}
+
+// A fault of one line of a slip names the line.
+std::string LineFault(size_t index, std::string_view message) {
+    return "第" + std::to_string(index + 1) + "行：" + std::string(message);
+}
+
+// A slip of several lines: each line's answer and the totals, or the first line that fails.
+void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
+              const std::optional<bet::Draw>& draw, const std::optional<HistoryDraw>& at) {
+    if (draw) {
+        if (const auto refusal = bet::RefuseDraw(*draw)) {
+            if (refusal->status == bet::TicketStatus::kBadNumber) {
+                return ArgumentError(line, refusal->message);
+            }
+            line.status = CommandStatus::kQuery;
+            line.ticket = RefusedReport(refusal->message);
+            return;
+        }
+    }
+    line.status = CommandStatus::kQuery;
+    json::Array answers;
+    bet::SlipTotals totals;
+    bet::DrawPrize yuan;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const bet::ReadTicket read = bet::ReadTicketNotation(texts[i]);
+        if (!read.ticket) {
+            return ArgumentError(line, LineFault(i, read.error));
+        }
+        const bet::TicketAnswer answer = bet::CheckTicket(*read.ticket, draw, line.options.rules);
+        if (answer.status == bet::TicketStatus::kBadNumber) {
+            return ArgumentError(line, LineFault(i, answer.message));
+        }
+        Report report = TicketReport(answer, *read.ticket, draw);
+        if (report.status == ReportStatus::kComputed && at) {
+            bet::AddPrize(yuan, AddHistoryDraw(report, answer, *at, line.options));
+        }
+        if (report.status != ReportStatus::kComputed) {
+            line.ticket =
+                RefusedReport(LineFault(i, report.refusal),
+                              {{"line", i + 1}, {"ticket", bet::TicketNotation(*read.ticket)}});
+            return;
+        }
+        answers.emplace_back(AnswerValues(report, line.options.classes));
+        totals.Add(answer);
+    }
+    Report slip;
+    slip.values = {{"lines", std::move(answers)}, {"bets", totals.bets}, {"cost", totals.costYuan}};
+    if (draw) {
+        slip.values.Add("prize", at && !at->pricing.poolHigh
+                                     ? json::Value(nullptr)
+                                     : json::Value(bet::PrizeText(totals.prize)));
+    }
+    if (at) {
+        AddPrizeValues(slip.values, yuan, line.options.rules.addOn, false);
+    }
+    line.ticket = std::move(slip);
+}
+
 }  // namespace
 
 void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> arguments,
@@ -222,27 +245,20 @@ void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> argu
         return;
     }
     const std::vector<std::string> lines = bet::SlipLines(arguments[0]);
-    const bet::ReadTicket ticket = bet::ReadTicketNotation(lines.front());
-    if (lines.size() == 1 && !ticket.ticket) {
-        return ArgumentError(line, ticket.error);
-    }
     std::optional<bet::Draw> draw;
     std::optional<HistoryDraw> at;
-    if (arguments.size() == 2 && IsDrawNumberText(arguments[1])) {
-        at = ReadHistoryDraw(line, arguments[1], history);
-        if (!at) {
-            return;
-        }
-        draw = NumbersOf(at->Record());
-    } else if (arguments.size() == 2) {
-        bet::ReadDraw read = bet::ReadDrawNotation(arguments[1]);
-        if (!read.draw) {
-            return ArgumentError(line, read.error);
-        }
-        draw = std::move(read.draw);
-    }
     if (lines.size() > 1) {
-        return ReadSlip(line, lines, draw, at);
+        if (ReadDrawArgument(line, arguments, draw, at, history)) {
+            ReadSlip(line, lines, draw, at);
+        }
+        return;
+    }
+    const bet::ReadTicket ticket = bet::ReadTicketNotation(lines.front());
+    if (!ticket.ticket) {
+        return ArgumentError(line, ticket.error);
+    }
+    if (!ReadDrawArgument(line, arguments, draw, at, history)) {
+        return;
     }
     const bet::TicketAnswer answer = bet::CheckTicket(*ticket.ticket, draw, line.options.rules);
     if (answer.status == bet::TicketStatus::kBadNumber) {

@@ -110,7 +110,7 @@ struct PrizeEdition {
 
 inline constexpr std::array kEditions{
     PrizeEdition{Edition::k2007, "2007", "07001", kLevels2007, false},
-    PrizeEdition{Edition::k2009, "2009", "09121", kLevels2009, false},
+    PrizeEdition{Edition::k2009, "2009", "10015", kLevels2009, false},
     PrizeEdition{Edition::k2014, "2014", "14052", kLevels2014, false},
     PrizeEdition{Edition::k2019, "2019", "19019", kLevels2019, false},
     PrizeEdition{Edition::k2026, "2026", "26014", kLevels2026, true},

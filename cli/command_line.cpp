@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "arith/decimal_text.h"
+#include "draw_command.h"
+#include "history_command.h"
 #include "ticket_command.h"
 
 namespace betcalc {
@@ -106,14 +108,23 @@ struct OptionReader {
             options.rules.addOn = true;
         } else if (option == "--pool-high") {
             options.rules.poolHigh = true;
-        } else if (option == "--rules" || option == "--multiple") {
+        } else if (option == "--rules" || option == "--multiple" || option == "--draws" ||
+                   option == "--from" || option == "--to") {
             if (at + 1 == args.size()) {
                 Fault(std::string(option) + " needs a value");
                 return 1;
             }
-            const std::string fault = option == "--rules"
-                                          ? ReadEdition(options.rules, args[at + 1])
-                                          : ReadMultiple(options.rules, args[at + 1]);
+            const std::string_view value = args[at + 1];
+            std::string fault;
+            if (option == "--rules") {
+                fault = ReadEdition(options.rules, value);
+            } else if (option == "--multiple") {
+                fault = ReadMultiple(options.rules, value);
+            } else {
+                (option == "--draws"  ? options.drawsFile
+                 : option == "--from" ? options.from
+                                      : options.to) = std::string(value);
+            }
             if (!fault.empty()) {
                 Fault(fault);
             }
@@ -125,9 +136,25 @@ struct OptionReader {
     }
 };
 
+// What a command on real draws does not take.
+std::string NotForDraws(const Options& options, std::string_view command,
+                        std::initializer_list<std::string_view> options_) {
+    for (const std::string_view option : options_) {
+        if (options.Given(option)) {
+            return std::string(option) + " does not apply to " + std::string(command) +
+                   ": each draw is priced under its own rules";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
-CommandLine ReadCommandLine(std::span<const std::string_view> all) {
+bool Options::Given(std::string_view option) const {
+    return std::find(given.begin(), given.end(), option) != given.end();
+}
+
+CommandLine ReadCommandLine(std::span<const std::string_view> all, HistoryAccess& history) {
     CommandLine line;
     OptionReader reader{line.options, {}, {}};
     std::vector<std::string_view> words;
@@ -146,6 +173,10 @@ CommandLine ReadCommandLine(std::span<const std::string_view> all) {
         line.error = reader.error;
         return line;
     }
+    line.options.given.assign(reader.seen.begin(), reader.seen.end());
+    if (line.options.drawsFile) {
+        history.ReadFrom(*line.options.drawsFile);
+    }
     if (line.options.rules.poolHigh && !bet::EditionTable(line.options.rules.edition).hasHighPool) {
         line.error = "--pool-high applies only to --rules 2026";
         return line;
@@ -157,6 +188,27 @@ CommandLine ReadCommandLine(std::span<const std::string_view> all) {
         return line;
     }
     std::string_view formName = args[next++];
+    if ((line.options.from || line.options.to) && formName != kHistoryCommand) {
+        line.error = std::string(line.options.from ? "--from" : "--to") + " applies only to " +
+                     std::string(kHistoryCommand);
+        return line;
+    }
+    if (formName == kDrawCommand) {
+        line.error = NotForDraws(line.options, kDrawCommand,
+                                 {"--rules", "--pool-high", "--addon", "--multiple", "--classes"});
+        if (line.error.empty()) {
+            ReadDrawCommand(line, args.subspan(next), history);
+        }
+        return line;
+    }
+    if (formName == kHistoryCommand) {
+        line.error =
+            NotForDraws(line.options, kHistoryCommand, {"--rules", "--pool-high", "--classes"});
+        if (line.error.empty()) {
+            ReadHistoryCommand(line, args.subspan(next), history);
+        }
+        return line;
+    }
     if (formName == kOutcomesCommand) {
         line.outcomes = true;
         if (line.options.classes) {
@@ -170,7 +222,7 @@ CommandLine ReadCommandLine(std::span<const std::string_view> all) {
         formName = args[next++];
     }
     if (formName == kTicketCommand) {
-        ReadTicketCommand(line, args.subspan(next));
+        ReadTicketCommand(line, args.subspan(next), history);
         return line;
     }
     const auto form = std::find_if(Forms().begin(), Forms().end(),

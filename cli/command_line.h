@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "arith/prize_rules.h"
 #include "forms.h"
+#include "history_access.h"
 
 namespace betcalc {
 
@@ -19,6 +21,12 @@ struct Options {
     bool json = false;
     bool classes = false;
     bet::PrizeRules rules;
+    std::optional<std::string> drawsFile;  // --draws: the history to read instead of the carried
+    std::optional<std::string> from;       // --from and --to: history's range, as written
+    std::optional<std::string> to;
+    std::vector<std::string> given;  // the options given, by name
+
+    bool Given(std::string_view option) const;
 };
 
 enum class CommandStatus {
@@ -40,7 +48,8 @@ struct CommandLine {
 };
 
 // `args` excludes the program name. Options may stand before, between or after the words of
-// the command; an option's value is the argument after it.
-CommandLine ReadCommandLine(std::span<const std::string_view> args);
+// the command; an option's value is the argument after it. The commands on real draws read
+// the history through `history`.
+CommandLine ReadCommandLine(std::span<const std::string_view> args, HistoryAccess& history);
 
 }  // namespace betcalc

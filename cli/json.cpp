@@ -80,6 +80,7 @@ struct ValueWriter {
     void operator()(bool flag) const { out += flag ? "true" : "false"; }
     void operator()(int64_t number) const { out += std::to_string(number); }
     void operator()(Cents amount) const { out += CentsText(amount); }
+    void operator()(Decimal number) const { out += DecimalText(number); }
     void operator()(const std::string& text) const { WriteString(out, text); }
     void operator()(const Array& items) const {
         out += '[';
@@ -140,6 +141,22 @@ std::string CentsText(Cents amount) {
         }
     }
     return text;
+}
+
+std::string DecimalText(Decimal number) {
+    const uint64_t magnitude = number.value < 0 ? 0 - static_cast<uint64_t>(number.value)
+                                                : static_cast<uint64_t>(number.value);
+    std::string digits = std::to_string(magnitude);
+    const size_t places = static_cast<size_t>(number.places);
+    if (digits.size() <= places) {
+        digits.insert(0, places + 1 - digits.size(), '0');
+    }
+    std::string whole = digits.substr(0, digits.size() - places);
+    std::string fraction = digits.substr(digits.size() - places);
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    return (number.value < 0 ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
 std::string Write(const Value& value) {

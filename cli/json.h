@@ -18,6 +18,13 @@ struct Cents {
     int64_t value = 0;
 };
 
+// A number with a fixed count of decimal places held as an integer, written exactly and without
+// trailing zeros: {5123, 4} is 0.5123.
+struct Decimal {
+    int64_t value = 0;
+    int32_t places = 0;
+};
+
 class Value;
 using Array = std::vector<Value>;
 using Member = std::pair<std::string, Value>;
@@ -43,7 +50,8 @@ class Object {
 
 class Value {
   public:
-    using Data = std::variant<std::nullptr_t, bool, int64_t, Cents, std::string, Array, Object>;
+    using Data =
+        std::variant<std::nullptr_t, bool, int64_t, Cents, Decimal, std::string, Array, Object>;
 
     Value() : data_(nullptr) {}
     Value(std::nullptr_t) : data_(nullptr) {}
@@ -54,6 +62,7 @@ class Value {
     requires(!std::same_as<Integer, bool> && !std::same_as<Integer, char>) Value(Integer number)
         : data_(static_cast<int64_t>(number)) {}
     Value(Cents amount) : data_(amount) {}
+    Value(Decimal number) : data_(number) {}
     Value(std::string text) : data_(std::move(text)) {}
     Value(std::string_view text) : data_(std::string(text)) {}
     Value(const char* text) : data_(std::string(text)) {}
@@ -90,5 +99,8 @@ std::string Write(const Value& value);
 
 // The decimal text of an amount in cents, as Write gives it.
 std::string CentsText(Cents amount);
+
+// The text of a decimal number, as Write gives it.
+std::string DecimalText(Decimal number);
 
 }  // namespace betcalc::json

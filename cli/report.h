@@ -2,6 +2,7 @@
 // program's refusal.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Report {
     std::string refusal;  // a check's or the cap's message, when refused
     json::Object values;  // the answer's keys; a refusal keeps those it still carries
     std::vector<ClassTable> classes;
+    // The plain answer, for a command whose text is not the values' key<TAB>value lines.
+    std::optional<std::string> text;
 };
 
 Report RefusedReport(std::string message, json::Object carried = {});

@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include "command_line.h"
+#include "expected_values.h"
 #include "outcomes_output.h"
 #include "report.h"
 #include "text_output.h"
@@ -44,8 +45,9 @@ Answer Failed(const Options& options, int status, std::string_view message,
 
 }  // namespace
 
-Answer Respond(std::span<const std::string_view> args) {
-    const CommandLine line = ReadCommandLine(args);
+Answer Respond(std::span<const std::string_view> args, std::string_view carriedDraws) {
+    HistoryAccess history(carriedDraws);
+    const CommandLine line = ReadCommandLine(args, history);
     switch (line.status) {
         case CommandStatus::kHelp:
             return Plain(kExitComputed, UsageText());
@@ -68,21 +70,33 @@ Answer Respond(std::span<const std::string_view> args) {
         if (table.status != bet::OutcomeStatus::kComputed) {
             return Failed(line.options, kExitRefused, table.message);
         }
-        if (line.options.json) {
-            return Answered(line.options, kExitComputed, OutcomesValues(table));
+        json::Object values = OutcomesValues(table);
+        std::string text = OutcomesText(table);
+        // A front end that carries no history answers without the expected return.
+        if (const bet::DrawHistory* draws = history.Get()) {
+            AddExpectedReturn(values, text, table, line.options.rules, *draws);
+        } else if (line.options.drawsFile) {
+            return Failed(line.options, kExitUsage, history.Error());
         }
-        return Plain(kExitComputed, OutcomesText(table));
+        if (line.options.json) {
+            return Answered(line.options, kExitComputed, std::move(values));
+        }
+        return Plain(kExitComputed, std::move(text));
     }
     const Report report =
         line.ticket ? *line.ticket : line.form->query(line.values, line.options.rules);
     if (report.status != ReportStatus::kComputed) {
         return Failed(line.options, kExitRefused, report.refusal, report.values);
     }
+    if (report.text && !line.options.json) {
+        return Plain(kExitComputed, *report.text);
+    }
     return Answered(line.options, kExitComputed, AnswerValues(report, line.options.classes));
 }
 
-int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    const Answer answer = Respond(args);
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+        std::string_view carriedDraws) {
+    const Answer answer = Respond(args, carriedDraws);
     out << answer.out << std::flush;
     err << answer.err << std::flush;
     if (!out) {

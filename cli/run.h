@@ -29,10 +29,12 @@ struct Answer {
     std::string err;
 };
 
-// `args` excludes the program name.
-Answer Respond(std::span<const std::string_view> args);
+// `args` excludes the program name; `carriedDraws` is the text of the draw history the front
+// end carries (data/draws.csv), empty when it carries none.
+Answer Respond(std::span<const std::string_view> args, std::string_view carriedDraws = {});
 
 // Writes the answer; returns the exit status, kExitWriteFailed when `out` fails.
-int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+        std::string_view carriedDraws = {});
 
 }  // namespace betcalc

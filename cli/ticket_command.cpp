@@ -5,12 +5,52 @@
 #include <vector>
 
 #include "arith/prize_summary.h"
+#include "draw_argument.h"
+#include "draw_values.h"
 #include "ticket/slip.h"
 #include "ticket/ticket_notation.h"
 #include "ticket/ticket_outcomes.h"
 
 namespace betcalc {
 namespace {
+
+// A draw of the history that the ticket is checked against, by its number.
+struct HistoryDraw {
+    const bet::DrawHistory* history;
+    size_t index;
+    bet::DrawPricing pricing;
+
+    const bet::DrawRecord& Record() const { return history->Draws()[index]; }
+};
+
+bet::Draw NumbersOf(const bet::DrawRecord& record) {
+    return {{record.basic.begin(), record.basic.end()},
+            {record.special.begin(), record.special.end()}};
+}
+
+// The answer of a ticket at a draw of the history: the draw's number, day and rules after its
+// numbers, and the prize in yuan at the end.
+bet::DrawPrize AddHistoryDraw(Report& report, const bet::TicketAnswer& answer,
+                              const HistoryDraw& at, const Options& options) {
+    const bet::Stake stake{options.rules.addOn, options.rules.multiple};
+    const bet::DrawPrize prize = bet::PriceAtDraw(answer.classes, at.Record(), at.pricing, stake);
+    json::Object values;
+    for (const auto& [key, value] : report.values) {
+        // Under a tier that is unknown the letters' fixed part is too.
+        const bool unknownPrize = key == "prize" && !at.pricing.poolHigh;
+        values.Add(key, unknownPrize ? json::Value(nullptr) : value);
+        if (key == "draw") {
+            values.Add("draw_number", bet::DrawNumberText(at.Record().number));
+            values.Add("date", bet::DrawDateText(at.Record().date));
+            values.Add("rules", bet::EditionTable(at.pricing.edition).name);
+            values.Add("pool_high", at.pricing.poolHigh ? json::Value(*at.pricing.poolHigh)
+                                                        : json::Value(nullptr));
+        }
+    }
+    AddPrizeValues(values, prize, options.rules.addOn, true);
+    report.values = std::move(values);
+    return prize;
+}
 
 Report TicketReport(const bet::TicketAnswer& answer, const bet::Ticket& ticket,
                     const std::optional<bet::Draw>& draw) {
@@ -81,11 +121,46 @@ void ReadTicketOutcomes(CommandLine& line, std::span<const std::string_view> arg
     line.ticketTable = bet::TicketOutcomes(*read.ticket, line.options.rules);
 }
 
+// The draw given by its number: the history's numbers, rules and tier take the place of the
+// options', which may not be given beside it.
+std::optional<HistoryDraw> ReadHistoryDraw(CommandLine& line, std::string_view text,
+                                           HistoryAccess& history) {
+    for (const std::string_view option : {"--rules", "--pool-high"}) {
+        if (line.options.Given(option)) {
+            line.error = std::string(option) +
+                         " does not apply beside a draw number: the draw's own rules price it";
+            return std::nullopt;
+        }
+    }
+    const bet::DrawHistory* draws = history.Get();
+    if (draws == nullptr) {
+        ArgumentError(line, history.Error());
+        return std::nullopt;
+    }
+    const FoundDraw found = FindDraw(*draws, text, "DRAW");
+    if (!found.index) {
+        ArgumentError(line, found.error);
+        return std::nullopt;
+    }
+    const HistoryDraw at{draws, *found.index, bet::PricingAt(*draws, *found.index)};
+    line.options.rules.edition = at.pricing.edition;
+    line.options.rules.poolHigh = at.pricing.poolHigh.value_or(false);
+    return at;
+}
+
 // Reads DRAW when it is given; false after an argument error.
 bool ReadDrawArgument(CommandLine& line, std::span<const std::string_view> arguments,
-                      std::optional<bet::Draw>& draw) {
+                      std::optional<bet::Draw>& draw, std::optional<HistoryDraw>& at,
+                      HistoryAccess& history) {
     if (arguments.size() < 2) {
         return true;
+    }
+    if (IsDrawNumberText(arguments[1])) {
+        at = ReadHistoryDraw(line, arguments[1], history);
+        if (at) {
+            draw = NumbersOf(at->Record());
+        }
+        return at.has_value();
     }
     bet::ReadDraw read = bet::ReadDrawNotation(arguments[1]);
     if (!read.draw) {
@@ -103,7 +178,7 @@ std::string LineFault(size_t index, std::string_view message) {
 
 // A slip of several lines: each line's answer and the totals, or the first line that fails.
 void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
-              const std::optional<bet::Draw>& draw) {
+              const std::optional<bet::Draw>& draw, const std::optional<HistoryDraw>& at) {
     if (draw) {
         if (const auto refusal = bet::RefuseDraw(*draw)) {
             if (refusal->status == bet::TicketStatus::kBadNumber) {
@@ -117,6 +192,7 @@ void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
     line.status = CommandStatus::kQuery;
     json::Array answers;
     bet::SlipTotals totals;
+    bet::DrawPrize yuan;
     for (size_t i = 0; i < texts.size(); ++i) {
         const bet::ReadTicket read = bet::ReadTicketNotation(texts[i]);
         if (!read.ticket) {
@@ -126,7 +202,10 @@ void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
         if (answer.status == bet::TicketStatus::kBadNumber) {
             return ArgumentError(line, LineFault(i, answer.message));
         }
-        const Report report = TicketReport(answer, *read.ticket, draw);
+        Report report = TicketReport(answer, *read.ticket, draw);
+        if (report.status == ReportStatus::kComputed && at) {
+            bet::AddPrize(yuan, AddHistoryDraw(report, answer, *at, line.options));
+        }
         if (report.status != ReportStatus::kComputed) {
             line.ticket =
                 RefusedReport(LineFault(i, report.refusal),
@@ -139,14 +218,20 @@ void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
     Report slip;
     slip.values = {{"lines", std::move(answers)}, {"bets", totals.bets}, {"cost", totals.costYuan}};
     if (draw) {
-        slip.values.Add("prize", bet::PrizeText(totals.prize));
+        slip.values.Add("prize", at && !at->pricing.poolHigh
+                                     ? json::Value(nullptr)
+                                     : json::Value(bet::PrizeText(totals.prize)));
+    }
+    if (at) {
+        AddPrizeValues(slip.values, yuan, line.options.rules.addOn, false);
     }
     line.ticket = std::move(slip);
 }
 
 }  // namespace
 
-void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> arguments) {
+void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> arguments,
+                       HistoryAccess& history) {
     if (line.outcomes) {
         return ReadTicketOutcomes(line, arguments);
     }
@@ -161,9 +246,10 @@ void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> argu
     }
     const std::vector<std::string> lines = bet::SlipLines(arguments[0]);
     std::optional<bet::Draw> draw;
+    std::optional<HistoryDraw> at;
     if (lines.size() > 1) {
-        if (ReadDrawArgument(line, arguments, draw)) {
-            ReadSlip(line, lines, draw);
+        if (ReadDrawArgument(line, arguments, draw, at, history)) {
+            ReadSlip(line, lines, draw, at);
         }
         return;
     }
@@ -171,7 +257,7 @@ void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> argu
     if (!ticket.ticket) {
         return ArgumentError(line, ticket.error);
     }
-    if (!ReadDrawArgument(line, arguments, draw)) {
+    if (!ReadDrawArgument(line, arguments, draw, at, history)) {
         return;
     }
     const bet::TicketAnswer answer = bet::CheckTicket(*ticket.ticket, draw, line.options.rules);
@@ -180,6 +266,9 @@ void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> argu
     }
     line.status = CommandStatus::kQuery;
     line.ticket = TicketReport(answer, *ticket.ticket, draw);
+    if (at && line.ticket->status == ReportStatus::kComputed) {
+        AddHistoryDraw(*line.ticket, answer, *at, line.options);
+    }
 }
 
 }  // namespace betcalc

@@ -48,7 +48,7 @@ TEST(BetcalcOutcomes, SingleBetLines) {
     ASSERT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 18u + 3u);
+    ASSERT_EQ(lines.size(), 18u + 6u);
     EXPECT_EQ(lines[0], "5+2\t1\t1/21425712\ta");
     EXPECT_EQ(lines[1], "5+1\t20\t1/1071286\tb");  // 21425712 / 20 = 1071285.6
     EXPECT_EQ(lines[2], "5+0\t45\t1/476127\tc");   // 476126.9
@@ -63,6 +63,10 @@ TEST(BetcalcOutcomes, SingleBetLines) {
     EXPECT_EQ(lines[18], "draws\t21425712");
     EXPECT_EQ(lines[19], "winning_draws\t" + std::to_string(winning));
     EXPECT_EQ(lines[20], "winning_odds\t1/15");  // 14.99
+    // The expected return from the 2007 table's last 100 draws.
+    EXPECT_TRUE(lines[21].starts_with("expected_yuan\t0.")) << lines[21];
+    EXPECT_TRUE(lines[22].starts_with("return_rate\t0.")) << lines[22];
+    EXPECT_EQ(lines[23], "estimated_from\t09068 10014");
 }
 
 TEST(BetcalcOutcomes, JsonReadBackAgreesWithTheQueries) {

@@ -131,7 +131,7 @@ TEST(BetcalcRules, CapStillCountsSingleBets) {
 TEST(BetcalcRules, HelpListsTheEditionsWithTheirFirstDraws) {
     const ProgramRun help = Betcalc({"--help"});
     for (const char* line :
-         {"2007  from draw 07001", "2009  from draw 09121", "2014  from draw 14052",
+         {"2007  from draw 07001", "2009  from draw 10015", "2014  from draw 14052",
           "2019  from draw 19019", "2026  from draw 26014"}) {
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     }

@@ -106,7 +106,7 @@ TEST(PrizeText, LettersWithAFactor) {
 
 TEST(Editions, NamesAndFirstDraws) {
     const std::pair<std::string_view, std::string_view> kExpected[] = {{"2007", "07001"},
-                                                                       {"2009", "09121"},
+                                                                       {"2009", "10015"},
                                                                        {"2014", "14052"},
                                                                        {"2019", "19019"},
                                                                        {"2026", "26014"}};

@@ -1,0 +1,304 @@
+#include "draws/draws_csv.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "draws/draw_rules.h"
+
+namespace bet {
+namespace {
+
+constexpr size_t kColumns = 35;
+constexpr size_t kFirstNumber = 2;  // f1
+constexpr size_t kSales = 9;
+constexpr size_t kPool = 10;
+constexpr size_t kFirstLevel = 11;  // c1, then y1, c2, ...
+constexpr size_t kFirstAddOn = kFirstLevel + 2 * kMaxAnnouncedLevels;
+
+// A field's text and, when it is 1 to 18 decimal digits (which always fit 64 bits), its value.
+struct Field {
+    std::string_view text;
+    std::optional<int64_t> value;
+};
+using Fields = std::array<Field, kColumns>;
+
+// The header's names, for the messages.
+std::array<std::string_view, kColumns> ColumnNames() {
+    std::array<std::string_view, kColumns> names{};
+    std::string_view rest = kDrawsCsvHeader;
+    for (std::string_view& name : names) {
+        const size_t comma = rest.find(',');
+        name = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    }
+    return names;
+}
+
+// The value of a text of decimal digits alone, or nullopt; 18 digits always fit 64 bits.
+std::optional<int64_t> DigitsValue(std::string_view text) {
+    if (text.empty() || text.size() > 18) {
+        return std::nullopt;
+    }
+    int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool IsLeapYear(int32_t year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int32_t DaysInMonth(int32_t year, int32_t month) {
+    constexpr std::array<int32_t, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<size_t>(month - 1)];
+}
+
+std::optional<DrawDate> ReadDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return std::nullopt;
+    }
+    const std::optional<int64_t> year = DigitsValue(text.substr(0, 4));
+    const std::optional<int64_t> month = DigitsValue(text.substr(5, 2));
+    const std::optional<int64_t> day = DigitsValue(text.substr(8, 2));
+    if (!year || !month || !day) {
+        return std::nullopt;
+    }
+    const DrawDate date{static_cast<int32_t>(*year), static_cast<int32_t>(*month),
+                        static_cast<int32_t>(*day)};
+    if (date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > DaysInMonth(date.year, date.month)) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+// Reads one row's fields into the record; an error says what is wrong, else it stays empty.
+class RowReader {
+  public:
+    RowReader(const Fields& fields, const std::array<std::string_view, kColumns>& names)
+        : fields_(fields), names_(names) {}
+
+    std::string Read(DrawRecord& draw, const DrawRecord* previous) {
+        std::string error = Numbering(draw, previous);
+        if (error.empty()) {
+            error = Date(draw, previous);
+        }
+        if (error.empty()) {
+            error = Zone(draw.basic, kFirstNumber, kBasicZoneNumbers);
+        }
+        if (error.empty()) {
+            error = Zone(draw.special, kFirstNumber + kBasicNumbersPerBet, kSpecialZoneNumbers);
+        }
+        if (error.empty()) {
+            error = Amounts(draw);
+        }
+        return error;
+    }
+
+  private:
+    static constexpr int32_t kSpecialZoneNumbers = 12;
+
+    std::string Named(size_t column, std::string_view what) const {
+        return std::string(names_[column]) + " \"" + std::string(fields_[column].text) + "\" " +
+               std::string(what);
+    }
+
+    std::string Numbering(DrawRecord& draw, const DrawRecord* previous) const {
+        const std::string_view text = fields_[0].text;
+        const std::optional<DrawNumber> number =
+            text.size() == 5 ? ReadDrawNumber(text) : std::nullopt;
+        if (!number) {
+            return Named(0, "is not a draw number (two digits of the year, three of the draw)");
+        }
+        draw.number = *number;
+        if (previous == nullptr) {
+            return {};
+        }
+        const DrawNumber last = previous->number;
+        const auto after = [&](const std::string& what) {
+            return "draw " + std::string(text) + " follows " + DrawNumberText(last) + "; " + what;
+        };
+        if (*number <= last) {
+            return after("draws must not repeat or go back");
+        }
+        if (number->year == last.year && number->sequence != last.sequence + 1) {
+            return after("the draws between are missing");
+        }
+        if (number->year != last.year && (number->year != last.year + 1 || number->sequence != 1)) {
+            return after("the next draw is " + DrawNumberText({last.year, last.sequence + 1}) +
+                         " or " + DrawNumberText({last.year + 1, 1}));
+        }
+        return {};
+    }
+
+    std::string Date(DrawRecord& draw, const DrawRecord* previous) const {
+        const std::optional<DrawDate> date = ReadDate(fields_[1].text);
+        if (!date) {
+            return Named(1, "is not a day (YYYY-MM-DD)");
+        }
+        if (date->year % 100 != draw.number.year) {
+            return Named(1, "is not in the year of draw " + DrawNumberText(draw.number));
+        }
+        if (previous != nullptr && *date <= previous->date) {
+            return Named(1, "is not after the previous draw's " + DrawDateText(previous->date));
+        }
+        draw.date = *date;
+        return {};
+    }
+
+    template <size_t kCount>
+    std::string Zone(std::array<int32_t, kCount>& numbers, size_t first, int32_t highest) const {
+        for (size_t i = 0; i < kCount; ++i) {
+            const size_t column = first + i;
+            const Field& field = fields_[column];
+            const std::optional<int64_t> value = field.value;
+            if (field.text.size() != 2 || !value) {
+                return Named(column, "is not a number of two digits");
+            }
+            numbers[i] = static_cast<int32_t>(*value);
+            if (numbers[i] < 1 || numbers[i] > highest) {
+                return Named(column, "is outside 1 to " + std::to_string(highest));
+            }
+            if (i > 0 && numbers[i] <= numbers[i - 1]) {
+                return Named(column, "does not follow " + std::string(names_[column - 1]) + " " +
+                                         std::string(fields_[column - 1].text) +
+                                         " (the numbers ascend, none twice)");
+            }
+        }
+        return {};
+    }
+
+    std::string Amount(std::optional<int64_t>& value, size_t column) const {
+        const Field& field = fields_[column];
+        if (field.text.empty()) {
+            return {};
+        }
+        value = field.value;
+        if (!value) {
+            return Named(column, "is not a whole number of 0 or more, nor empty");
+        }
+        return {};
+    }
+
+    // Reads the level's winners and amount; a level beyond the rules' `levels` must be empty.
+    std::string Level(LevelAnnouncement& level, size_t column, size_t index, size_t levels,
+                      std::string_view kind) const {
+        std::string error = Amount(level.winners, column);
+        if (error.empty()) {
+            error = Amount(level.yuan, column + 1);
+        }
+        if (error.empty() && index >= levels && (level.winners || level.yuan)) {
+            error = Named(level.winners ? column : column + 1,
+                          "is given, but the " + std::string(edition_->name) + " rules have " +
+                              std::to_string(levels) + std::string(kind));
+        }
+        return error;
+    }
+
+    std::string Amounts(DrawRecord& draw) {
+        std::string error = Amount(draw.sales, kSales);
+        if (error.empty()) {
+            error = Amount(draw.pool, kPool);
+        }
+        edition_ = &EditionTable(EditionAt(draw.number));
+        const size_t levels = edition_->levels.size();
+        for (size_t k = 0; k < kMaxAnnouncedLevels && error.empty(); ++k) {
+            error = Level(draw.levels[k], kFirstLevel + 2 * k, k, levels, " levels");
+        }
+        // The add-on has amounts of its own on the floating levels alone.
+        const size_t floating = static_cast<size_t>(
+            std::count_if(edition_->levels.begin(), edition_->levels.end(),
+                          [](const PrizeLevel& level) { return level.letter != '\0'; }));
+        for (size_t k = 0; k < kMaxAnnouncedAddOnLevels && error.empty(); ++k) {
+            error = Level(draw.addOn[k], kFirstAddOn + 2 * k, k, floating, " floating levels");
+        }
+        return error;
+    }
+
+    const Fields& fields_;
+    const std::array<std::string_view, kColumns>& names_;
+    const PrizeEdition* edition_ = nullptr;
+};
+
+// Splits the line at its commas, reading each field's digits on the way; false when it has
+// another number of fields than kColumns.
+bool Split(std::string_view line, Fields& fields, size_t& count) {
+    count = 0;
+    size_t start = 0;
+    int64_t value = 0;
+    bool digits = true;
+    for (size_t at = 0; at <= line.size(); ++at) {
+        const char c = at == line.size() ? ',' : line[at];
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+        } else if (c != ',') {
+            digits = false;
+        } else {
+            if (count < kColumns) {
+                const size_t length = at - start;
+                fields[count].text = line.substr(start, length);
+                fields[count].value = digits && length > 0 && length <= 18
+                                          ? std::optional<int64_t>(value)
+                                          : std::nullopt;
+            }
+            ++count;
+            start = at + 1;
+            value = 0;
+            digits = true;
+        }
+    }
+    return count == kColumns;
+}
+
+}  // namespace
+
+DrawsRead ReadDrawsCsv(std::string_view text) {
+    const auto names = ColumnNames();
+    std::vector<DrawRecord> draws;
+    draws.reserve(text.size() / 100);
+    size_t lineNumber = 0;
+    const auto refuse = [&lineNumber](const std::string& what) {
+        return DrawsRead{std::nullopt, "line " + std::to_string(lineNumber) + ": " + what};
+    };
+    Fields fields{};
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+        // A file saved with Windows line ends holds the same rows.
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        if (lineNumber == 1) {
+            if (line != kDrawsCsvHeader) {
+                return refuse("the header is not " + std::string(kDrawsCsvHeader));
+            }
+            continue;
+        }
+        size_t count = 0;
+        if (!Split(line, fields, count)) {
+            return refuse(std::to_string(count) + " fields, where a row has " +
+                          std::to_string(kColumns));
+        }
+        DrawRecord& draw = draws.emplace_back();
+        const DrawRecord* previous = draws.size() > 1 ? &draws[draws.size() - 2] : nullptr;
+        const std::string error = RowReader(fields, names).Read(draw, previous);
+        if (!error.empty()) {
+            return refuse(error);
+        }
+    }
+    if (draws.empty()) {
+        ++lineNumber;
+        return refuse(lineNumber == 1 ? "the file is empty" : "no draws after the header");
+    }
+    return DrawsRead{DrawHistory(std::move(draws)), {}};
+}
+
+}  // namespace bet

@@ -1,0 +1,29 @@
+// Reading a history file (data/draws.csv): every row is checked as it is read, and a file with
+// one bad row is refused as a whole, naming the line and what is wrong with it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "draws/draw_history.h"
+
+namespace bet {
+
+// The header line every history file starts with.
+inline constexpr std::string_view kDrawsCsvHeader =
+    "draw,date,f1,f2,f3,f4,f5,b1,b2,sales,pool,c1,y1,c2,y2,c3,y3,c4,y4,c5,y5,c6,y6,c7,y7,c8,y8,"
+    "c9,y9,ac1,ay1,ac2,ay2,ac3,ay3";
+
+struct DrawsRead {
+    std::optional<DrawHistory> history;
+    std::string error;  // "line 12: ...", when refused
+};
+
+// The draws must follow each other without gaps or repeats, a new year starting at its draw
+// 001, on ascending days of their own year; each row holds five distinct basic numbers 1-35 and
+// two special ones 1-12, ascending, and counts and amounts that are whole yuan or empty, only
+// for the levels its rules have.
+DrawsRead ReadDrawsCsv(std::string_view text);
+
+}  // namespace bet

@@ -1,0 +1,334 @@
+// betcalc on real draws as a user runs it: draw, a ticket against a draw number in yuan with
+// tax, a slip's totals, history and another history file; what each refuses and how it exits.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "betcalc_path.h"
+#include "program_run.h"
+
+namespace {
+
+using bet_test::ProgramRun;
+using nlohmann::json;
+
+ProgramRun Betcalc(const std::vector<std::string>& args) {
+    return bet_test::RunProgram(kBetcalcPath, args);
+}
+
+json Answer(std::vector<std::string> args) {
+    args.insert(args.begin(), "--json");
+    const ProgramRun run = Betcalc(args);
+    EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
+    return json::parse(run.out);
+}
+
+TEST(BetcalcDraw, TheLatestDrawByDefaultAndAnyByItsNumber) {
+    const json latest = Answer({"draw"});
+    EXPECT_EQ(latest["draw"], "26133");
+    EXPECT_EQ(latest["basic"], json::parse("[10, 11, 25, 30, 32]"));
+    EXPECT_TRUE(latest["pool_high"].is_null());  // 26132's pool is not known
+    EXPECT_TRUE(latest["sales"].is_null());
+
+    const json draw = Answer({"draw", "26095"});
+    EXPECT_EQ(draw["date"], "2026-08-22");
+    EXPECT_EQ(draw["basic"], json::parse("[4, 6, 8, 10, 14]"));
+    EXPECT_EQ(draw["special"], json::parse("[4, 5]"));
+    EXPECT_EQ(draw["rules"], "2026");
+    EXPECT_EQ(draw["pool_high"], false);
+    ASSERT_EQ(draw["levels"].size(), 7u);
+    EXPECT_EQ(draw["levels"][0], json::parse(R"({"level": 1, "winners": 6, "yuan": 7103866,
+        "addon_winners": 0, "addon_yuan": null})"));
+    EXPECT_EQ(draw["levels"][1]["addon_yuan"], 48550);
+    EXPECT_EQ(draw["levels"][6]["winners"], 10062504);
+    EXPECT_EQ(draw["sales"], 323275140);
+    EXPECT_EQ(draw["pool"], 801693149);
+    // Eight levels under the 2007 rules, and three with add-on amounts.
+    const json first = Answer({"draw", "07001"});
+    EXPECT_EQ(first["levels"].size(), 8u);
+    EXPECT_EQ(first["levels"][2]["addon_yuan"], 14679);
+    EXPECT_TRUE(first["levels"][3]["addon_yuan"].is_null());
+}
+
+TEST(BetcalcDraw, SevenDigitAndFullWidthNumbersNameTheSameDraw) {
+    const json five = Answer({"draw", "26095"});
+    for (const char* other : {"2026095", "２６０９５", " 26095 "}) {
+        EXPECT_EQ(Answer({"draw", other}), five) << other;
+    }
+    EXPECT_EQ(Answer({"draw", "2007001"})["draw"], "07001");
+}
+
+TEST(BetcalcDraw, TextNamesTheLevelsInATable) {
+    const ProgramRun run = Betcalc({"draw", "26095"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out,
+              "draw\t26095\ndate\t2026-08-22\nnumbers\t04 06 08 10 14 + 04 05\nrules\t2026\n"
+              "pool_high\tfalse\nlevel\twinners\tyuan\taddon_winners\taddon_yuan\n"
+              "1\t6\t7103866\t0\t-\n2\t200\t60688\t36\t48550\n3\t1707\t5000\t-\t-\n"
+              "4\t25285\t300\t-\t-\n5\t89141\t150\t-\t-\n6\t1032311\t15\t-\t-\n"
+              "7\t10062504\t5\t-\t-\nsales\t323275140\npool\t801693149\n");
+}
+
+TEST(BetcalcDraw, ADrawTheHistoryDoesNotHoldExitsWith2NamingTheLastOne) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } kCases[] = {
+        {{"draw", "26134"},
+         "betcalc: DRAW: the history holds no draw 26134; its last draw is 26133\n"},
+        {{"draw", "06001"},
+         "betcalc: DRAW: the history holds no draw 06001; its last draw is 26133\n"},
+        {{"draw", "2609"},
+         "betcalc: DRAW: \"2609\" is not a draw number such as 26095 or 2026095\n"},
+        {{"draw", "26000"},
+         "betcalc: DRAW: \"26000\" is not a draw number such as 26095 or 2026095\n"},
+        {{"ticket", "01 02 03 04 05 + 01 02", "26134"},
+         "betcalc: DRAW: the history holds no draw 26134; its last draw is 26133\n"},
+        {{"history", "01 02 03 04 05 + 01 02", "--from", "27001"},
+         "betcalc: --from: the history holds no draw 27001; its last draw is 26133\n"},
+    };
+    for (const auto& each : kCases) {
+        const ProgramRun run = Betcalc(each.args);
+        EXPECT_EQ(run.exitStatus, 2) << each.message;
+        EXPECT_EQ(run.err, each.message);
+        EXPECT_EQ(run.out, "");
+    }
+    std::vector<std::string> args = kCases[0].args;
+    args.push_back("--json");
+    const ProgramRun asJson = Betcalc(args);
+    EXPECT_EQ(asJson.exitStatus, 2);
+    EXPECT_EQ(json::parse(asJson.out)["error"],
+              "DRAW: the history holds no draw 26134; its last draw is 26133");
+}
+
+TEST(BetcalcDraw, OptionsThatDoNotApplyAreUsageErrors) {
+    const std::vector<std::string> kCases[] = {
+        {"ticket", "01 02 03 04 05 + 01 02", "26095", "--rules", "2019"},
+        {"ticket", "01 02 03 04 05 + 01 02", "26095", "--rules", "2026", "--pool-high"},
+        {"draw", "26095", "--addon"},
+        {"draw", "--multiple", "2"},
+        {"history", "01 02 03 04 05 + 01 02", "--rules", "2019"},
+        {"history", "01 02 03 04 05 + 01 02", "--classes"},
+        {"ticket", "01 02 03 04 05 + 01 02", "26095", "--from", "26001"},
+        {"draw", "26095", "26096"},
+    };
+    for (const auto& args : kCases) {
+        const ProgramRun run = Betcalc(args);
+        EXPECT_EQ(run.exitStatus, 2) << args.back();
+        EXPECT_TRUE(run.err.starts_with("betcalc: ")) << run.err;
+        EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;
+    }
+}
+
+// 26095 drew 04 06 08 10 14 + 04 05: 5+1 paid 60,688 and its add-on 48,550.
+TEST(BetcalcTicketAtDraw, PrizeInYuanBeforeAndAfterTax) {
+    const json plain = Answer({"ticket", "04 06 08 10 14 + 04 12", "26095"});
+    EXPECT_EQ(plain["draw"], "04 06 08 10 14 + 04 05");
+    EXPECT_EQ(plain["draw_number"], "26095");
+    EXPECT_EQ(plain["date"], "2026-08-22");
+    EXPECT_EQ(plain["hit_type"], "5+1");
+    EXPECT_EQ(plain["prize"], "b");
+    EXPECT_EQ(plain["prize_yuan"], 60688);
+    EXPECT_EQ(plain["prize_after_tax"], 48550.4);
+    EXPECT_EQ(plain["wins"], json::parse(R"([{"level": 2, "bets": 1, "yuan": 60688}])"));
+    EXPECT_FALSE(plain.contains("unknown_levels"));
+
+    // Each prize on its own above 10,000: both taxed. Twice over: the same threshold.
+    const json addOn =
+        Answer({"ticket", "04 06 08 10 14 + 04 12", "2026095", "--addon", "--multiple", "2"});
+    EXPECT_EQ(addOn["cost"], 6);
+    EXPECT_EQ(addOn["prize_yuan"], 2 * (60688 + 48550));
+    EXPECT_EQ(addOn["prize_after_tax"], 174780.8);
+    EXPECT_EQ(addOn["wins"], json::parse(R"([{"level": 2, "bets": 2, "yuan": 60688,
+        "addon_yuan": 48550}])"));
+}
+
+TEST(BetcalcTicketAtDraw, TaxTakesEachSingleBetsPrizeOnItsOwn) {
+    const struct {
+        std::vector<std::string> args;
+        int64_t yuan;
+        double afterTax;
+    } kCases[] = {
+        // 19019: 5+0 pays 10,000 exactly, untaxed; 5+1 334,715, taxed.
+        {{"ticket", "04 11 19 25 32 + 03 05", "19019"}, 10000, 10000},
+        {{"ticket", "04 11 19 25 32 + 01 05", "19019"}, 334715, 267772},
+        // 07003: 5+0 paid 8,255 and its add-on 4,953, each under the threshold though
+        // together above it; three times over, still untaxed.
+        {{"ticket", "03 04 18 23 32 + 02 07", "07003", "--addon"}, 13208, 13208},
+        {{"ticket", "03 04 18 23 32 + 02 07", "07003", "--addon", "--multiple", "3"},
+         3 * 13208,
+         3 * 13208},
+        // A compound ticket of 6 + 2 at 07003: one 5+0 (8,255) and five 4+0 at 200.
+        {{"ticket", "03 04 18 23 32 35 + 02 07", "07003"}, 8255 + 5 * 200, 8255 + 5 * 200},
+        // 26112, a high-pool draw: 4+2 at 6,666.
+        {{"ticket", "01 03 05 10 30 + 03 09", "26112"}, 6666, 6666},
+    };
+    for (const auto& each : kCases) {
+        const json answer = Answer(each.args);
+        EXPECT_EQ(answer["prize_yuan"], each.yuan) << each.args[1];
+        EXPECT_EQ(answer["prize_after_tax"], each.afterTax) << each.args[1];
+    }
+}
+
+TEST(BetcalcTicketAtDraw, LevelsWithoutAKnownAmountAreNamedInsteadOfAPrize) {
+    // 26133 has its numbers only: no amounts, and no pool carried in for the tier.
+    const ProgramRun run = Betcalc({"--json", "ticket", "10 11 25 30 32 33 + 09 10", "26133"});
+    EXPECT_EQ(run.exitStatus, 0);
+    const json answer = json::parse(run.out);
+    EXPECT_EQ(answer["unknown_levels"], json::parse("[1, 3]"));
+    EXPECT_FALSE(answer.contains("prize_yuan"));
+    EXPECT_FALSE(answer.contains("prize_after_tax"));
+    EXPECT_TRUE(answer["pool_high"].is_null());
+    EXPECT_TRUE(answer["prize"].is_null());
+    EXPECT_TRUE(answer["wins"][0]["yuan"].is_null());
+    EXPECT_EQ(answer["wins"][1], json::parse(R"({"level": 3, "bets": 5, "yuan": null})"));
+    // 26113 too lacks its amounts, but its tier is known from 26112's pool.
+    const json fixed = Answer({"ticket", "02 04 06 20 21 + 03 05", "26113"});
+    EXPECT_EQ(fixed["prize_yuan"], 5);
+    EXPECT_EQ(fixed["prize"], "5");
+}
+
+TEST(BetcalcTicketAtDraw, ASlipTotalsItsLinesInYuan) {
+    const json slip =
+        Answer({"ticket", "04 06 08 10 14 + 04 12; 04 06 08 10 14 + 01 02\n01 02 03 04 05 + 01 02",
+                "26095"});
+    ASSERT_EQ(slip["lines"].size(), 3u);
+    EXPECT_EQ(slip["lines"][0]["prize_yuan"], 60688);
+    EXPECT_EQ(slip["lines"][1]["prize_yuan"], 5000);
+    EXPECT_EQ(slip["lines"][2]["prize_yuan"], 0);
+    EXPECT_EQ(slip["lines"][2]["wins"], json::array());
+    EXPECT_EQ(slip["bets"], 3);
+    EXPECT_EQ(slip["cost"], 6);
+    EXPECT_EQ(slip["prize"], "b+5000");
+    EXPECT_EQ(slip["prize_yuan"], 65688);
+    EXPECT_EQ(slip["prize_after_tax"], 53550.4);
+    const json unknown =
+        Answer({"ticket", "10 11 25 30 32 + 01 02; 01 02 03 04 05 + 01 02", "26133"});
+    EXPECT_EQ(unknown["unknown_levels"], json::parse("[3]"));
+    EXPECT_FALSE(unknown.contains("prize_yuan"));
+}
+
+TEST(BetcalcHistory, TotalsFollowFromTheWins) {
+    const json played = Answer({"history", "04 06 08 10 14 + 04 05", "--from", "26001", "--to",
+                                "2026133", "--multiple", "2"});
+    EXPECT_EQ(played["from"], "26001");
+    EXPECT_EQ(played["to"], "26133");
+    EXPECT_EQ(played["draws"], 133);
+    EXPECT_EQ(played["cost"], 133 * 2 * 2);
+    int64_t won = 0;
+    int64_t unknown = 0;
+    for (const json& win : played["wins"]) {
+        if (win["prize_yuan"].is_null()) {
+            ++unknown;
+            EXPECT_FALSE(win["unknown_levels"].empty());
+        } else {
+            won += win["prize_yuan"].get<int64_t>();
+        }
+    }
+    EXPECT_EQ(played["won"], won);
+    EXPECT_EQ(played["net"], won - 133 * 4);
+    EXPECT_EQ(played["winning_draws"], played["wins"].size());
+    EXPECT_EQ(played["unknown_wins"], unknown);
+    EXPECT_EQ(played["best"], json::parse(R"({"draw": "26095", "yuan": 14207732})"));
+    EXPECT_EQ(played["levels"][0], json::parse(R"({"rules": "2026", "level": 1, "draws": 1,
+        "bets": 2})"));
+    EXPECT_GT(won, 14207732);
+}
+
+TEST(BetcalcHistory, TextHasALinePerWinThenTheTotals) {
+    const ProgramRun run =
+        Betcalc({"history", "04 06 08 10 14 + 04 05", "--from", "26090", "--to", "26100"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out,
+              "ticket\t04 06 08 10 14 + 04 05\nfrom\t26090\nto\t26100\n"
+              "26095\t2026-08-22\t5+2\t7103866\n26096\t2026-08-24\t2+1\t7\n"
+              "draws\t11\ncost\t22\nwon\t7103873\nnet\t7103851\nwinning_draws\t2\n"
+              "best\t26095 7103866\nrules\tlevel\tdraws\tbets\n2026\t1\t1\t1\n2026\t7\t1\t1\n"
+              "unknown_wins\t0\n");
+}
+
+TEST(BetcalcHistory, ARangeBackwardsOrATicketAgainstTheRulesIsRefused) {
+    const ProgramRun backwards =
+        Betcalc({"history", "01 02 03 04 05 + 01 02", "--from", "26100", "--to", "26001"});
+    EXPECT_EQ(backwards.exitStatus, 2);
+    EXPECT_EQ(backwards.err, "betcalc: --from 26100 comes after --to 26001\n");
+    const ProgramRun twice = Betcalc({"history", "01 01 03 04 05 + 01 02"});
+    EXPECT_EQ(twice.exitStatus, 1);
+    EXPECT_EQ(twice.err, "betcalc: 前区号码1重复\n");
+    const ProgramRun overCap =
+        Betcalc({"history", "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 + 01 02"});
+    EXPECT_EQ(overCap.exitStatus, 1);
+}
+
+TEST(BetcalcOutcomes, TheExpectedReturnFromTheHistory) {
+    const json single = Answer({"outcomes", "compound", "5", "2", "--rules", "2026"});
+    EXPECT_EQ(single["estimated_from"], json::parse(R"({"first": "26014", "last": "26112"})"));
+    const double expected = single["expected_yuan"].get<double>();
+    EXPECT_GT(expected, 0.5);
+    EXPECT_LT(expected, 2.0);
+    // expected_yuan is rounded to cents, the rate is not.
+    EXPECT_NEAR(single["return_rate"].get<double>(), expected / 2, 0.0026);
+    // Three times the add-on bet: three times what the add-on bet expects.
+    const json addOn = Answer({"outcomes", "compound", "5", "2", "--rules", "2026", "--addon"});
+    const json thrice =
+        Answer({"outcomes", "compound", "5", "2", "--rules", "2026", "--addon", "--multiple", "3"});
+    EXPECT_NEAR(thrice["expected_yuan"].get<double>(), 3 * addOn["expected_yuan"].get<double>(),
+                0.015);
+    EXPECT_NEAR(thrice["return_rate"].get<double>(), addOn["return_rate"].get<double>(), 0.0001);
+    EXPECT_GT(addOn["expected_yuan"].get<double>(), expected);
+}
+
+// A history file of its own: its draws replace the carried ones, and a bad one is refused.
+class BetcalcDrawsFile : public testing::Test {
+  protected:
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    std::string Write(const std::string& rows) {
+        std::ofstream(path_) << "draw,date,f1,f2,f3,f4,f5,b1,b2,sales,pool,c1,y1,c2,y2,c3,y3,c4,"
+                                "y4,c5,y5,c6,y6,c7,y7,c8,y8,c9,y9,ac1,ay1,ac2,ay2,ac3,ay3\n"
+                             << rows;
+        return path_.string();
+    }
+
+  private:
+    std::filesystem::path path_ = std::filesystem::temp_directory_path() /
+                                  ("betcalc_draws_" + std::to_string(getpid()) + ".csv");
+};
+
+TEST_F(BetcalcDrawsFile, ItsDrawsReplaceTheCarriedOnes) {
+    const std::string file = Write(
+        "27001,2027-01-04,01,02,03,04,05,01,02,,900000000,1,9000000,,,,,,,,,,,,,,,,,,,,,,\n"
+        "27002,2027-01-06,06,07,08,09,10,03,04,,,,,,,,,,,,,,,,,,,,,,,,,,\n");
+    const json latest = Answer({"draw", "--draws", file});
+    EXPECT_EQ(latest["draw"], "27002");
+    EXPECT_EQ(latest["pool_high"], true);
+    const json ticket = Answer({"--draws", file, "ticket", "01 02 03 04 05 + 01 02", "27001"});
+    EXPECT_EQ(ticket["prize_yuan"], 9000000);
+    // No draw of 2007 in it: no estimate of its floating levels.
+    const json outcomes = Answer({"outcomes", "compound", "5", "2", "--draws", file});
+    EXPECT_TRUE(outcomes["expected_yuan"].is_null());
+    EXPECT_TRUE(outcomes["return_rate"].is_null());
+    EXPECT_TRUE(outcomes["estimated_from"].is_null());
+    const ProgramRun gone = Betcalc({"draw", "26095", "--draws", file});
+    EXPECT_EQ(gone.exitStatus, 2);
+    EXPECT_EQ(gone.err, "betcalc: DRAW: the history holds no draw 26095; its last draw is 27002\n");
+}
+
+TEST_F(BetcalcDrawsFile, ABadFileIsRefusedWithItsLine) {
+    const std::string file = Write(
+        "27001,2027-01-04,01,02,03,04,05,01,02,,,,,,,,,,,,,,,,,,,,,,,,,,\n"
+        "27003,2027-01-06,06,07,08,09,10,03,04,,,,,,,,,,,,,,,,,,,,,,,,,,\n");
+    const ProgramRun run = Betcalc({"draw", "--draws", file});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "betcalc: --draws " + file +
+                           ": line 3: draw 27003 follows 27001; the draws between are missing\n");
+    const ProgramRun missing = Betcalc({"draw", "--draws", file + ".none"});
+    EXPECT_EQ(missing.exitStatus, 2);
+    EXPECT_EQ(missing.err, "betcalc: --draws " + file + ".none: the file cannot be read\n");
+}
+
+}  // namespace

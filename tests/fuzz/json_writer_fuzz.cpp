@@ -30,7 +30,7 @@ size_t AsciiCount(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const betcalc::json::Object answer{{"error", text}, {text, int64_t{size}}};
+    const betcalc::json::Object answer{{"error", text}, {"#" + text, size}};
     const std::string written = betcalc::json::Write(answer);
     nlohmann::json read;
     try {
@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string back = read.at("error").get<std::string>();
     bet_fuzz::Require(AsciiCount(back) == AsciiCount(text),
                       "a plain byte was lost or added on the way through JSON", Units(text));
-    bet_fuzz::Require(read.size() == (text == "error" ? 1u : 2u), "a key was lost", Units(text));
+    bet_fuzz::Require(read.size() == 2 && read.at("error").is_string(), "a member was lost",
+                      Units(text));
     // Only a replacement changes the text: without one it comes back as it was.
     if (back.find("\xEF\xBF\xBD") == std::string::npos) {
         bet_fuzz::Require(back == text, "valid text changed on the way through JSON", Units(text));

@@ -1,7 +1,8 @@
 // Tickets and draws in the players' notation, from any text: reading never fails but with a
 // message, the notation written back reads as the same numbers, and a ticket that is checked
 // gets the count of single bets of its zones, a cost of two yuan each and a prize text that
-// follows the notation; every refusal names its fault.
+// follows the notation; every refusal names its fault. A slip splits into lines that are each
+// one ticket's text.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "arith/input_method_text.h"
 #include "fuzz_failure.h"
 #include "tests/native/binomial.h"
 #include "tests/native/prize_notation.h"
+#include "ticket/slip.h"
 #include "ticket/ticket.h"
 #include "ticket/ticket_notation.h"
 
@@ -65,11 +68,28 @@ void CheckAnswer(const bet::Ticket& ticket, const bet::TicketAnswer& answer,
     }
 }
 
+// The slip's lines hold no separator and no blank line, and reading what an input method types
+// twice changes nothing more.
+void CheckSlip(std::string_view text) {
+    const std::vector<std::string> lines = bet::SlipLines(text);
+    bet_fuzz::Require(!lines.empty(), "a slip of no line", Units(text));
+    for (const std::string& line : lines) {
+        bet_fuzz::Require(
+            line.find_first_of("\r\n;") == std::string::npos &&
+                (lines.size() == 1 || line.find_first_not_of(" \t") != std::string::npos),
+            "a slip line holds a separator or only blanks", Units(text));
+    }
+    const std::string plain = bet::PlainInputText(text);
+    bet_fuzz::Require(bet::PlainInputText(plain) == plain, "plain text read as typed again",
+                      Units(text));
+}
+
 }  // namespace
 
 // The input is the ticket, then after the first newline the draw (none without a newline).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    CheckSlip(input);
     const size_t newline = input.find('\n');
     const std::string_view ticketText = input.substr(0, newline);
     const bet::ReadTicket ticket = bet::ReadTicketNotation(ticketText);

@@ -10,13 +10,15 @@ namespace bet {
 namespace {
 
 constexpr size_t kColumns = 35;
+// 18 digits always fit 64 bits; a longer field is no count or amount of the file anyway.
+constexpr size_t kLongestNumber = 18;
 constexpr size_t kFirstNumber = 2;  // f1
 constexpr size_t kSales = 9;
 constexpr size_t kPool = 10;
 constexpr size_t kFirstLevel = 11;  // c1, then y1, c2, ...
 constexpr size_t kFirstAddOn = kFirstLevel + 2 * kMaxAnnouncedLevels;
 
-// A field's text and, when it is 1 to 18 decimal digits (which always fit 64 bits), its value.
+// A field's text and, when it is 1 to kLongestNumber decimal digits, its value.
 struct Field {
     std::string_view text;
     std::optional<int64_t> value;
@@ -35,9 +37,9 @@ std::array<std::string_view, kColumns> ColumnNames() {
     return names;
 }
 
-// The value of a text of decimal digits alone, or nullopt; 18 digits always fit 64 bits.
+// The value of a text of decimal digits alone, or nullopt.
 std::optional<int64_t> DigitsValue(std::string_view text) {
-    if (text.empty() || text.size() > 18) {
+    if (text.empty() || text.size() > kLongestNumber) {
         return std::nullopt;
     }
     int64_t value = 0;
@@ -84,45 +86,45 @@ class RowReader {
     RowReader(const Fields& fields, const std::array<std::string_view, kColumns>& names)
         : fields_(fields), names_(names) {}
 
-    std::string Read(DrawRecord& draw, const DrawRecord* previous) {
-        std::string error = Numbering(draw, previous);
-        if (error.empty()) {
-            error = Date(draw, previous);
-        }
-        if (error.empty()) {
-            error = Zone(draw.basic, kFirstNumber, kBasicZoneNumbers);
-        }
-        if (error.empty()) {
-            error = Zone(draw.special, kFirstNumber + kBasicNumbersPerBet, kSpecialZoneNumbers);
-        }
-        if (error.empty()) {
-            error = Amounts(draw);
-        }
-        return error;
+    // False when the row is bad, Error() then saying why.
+    bool Read(DrawRecord& draw, const DrawRecord* previous) {
+        return Numbering(draw, previous) && Date(draw, previous) &&
+               Zone(draw.basic, kFirstNumber, kBasicZoneNumbers) &&
+               Zone(draw.special, kFirstNumber + kBasicNumbersPerBet, kSpecialZoneNumbers) &&
+               Amounts(draw);
     }
+
+    const std::string& Error() const { return error_; }
 
   private:
     static constexpr int32_t kSpecialZoneNumbers = 12;
 
-    std::string Named(size_t column, std::string_view what) const {
-        return std::string(names_[column]) + " \"" + std::string(fields_[column].text) + "\" " +
-               std::string(what);
+    // Every check passes on almost every row, so the message is only made for a fault.
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
     }
 
-    std::string Numbering(DrawRecord& draw, const DrawRecord* previous) const {
+    bool Fail(size_t column, std::string_view what) {
+        return Fail(std::string(names_[column]) + " \"" + std::string(fields_[column].text) +
+                    "\" " + std::string(what));
+    }
+
+    bool Numbering(DrawRecord& draw, const DrawRecord* previous) {
         const std::string_view text = fields_[0].text;
         const std::optional<DrawNumber> number =
             text.size() == 5 ? ReadDrawNumber(text) : std::nullopt;
         if (!number) {
-            return Named(0, "is not a draw number (two digits of the year, three of the draw)");
+            return Fail(0, "is not a draw number (two digits of the year, three of the draw)");
         }
         draw.number = *number;
         if (previous == nullptr) {
-            return {};
+            return true;
         }
         const DrawNumber last = previous->number;
         const auto after = [&](const std::string& what) {
-            return "draw " + std::string(text) + " follows " + DrawNumberText(last) + "; " + what;
+            return Fail("draw " + std::string(text) + " follows " + DrawNumberText(last) + "; " +
+                        what);
         };
         if (*number <= last) {
             return after("draws must not repeat or go back");
@@ -134,96 +136,95 @@ class RowReader {
             return after("the next draw is " + DrawNumberText({last.year, last.sequence + 1}) +
                          " or " + DrawNumberText({last.year + 1, 1}));
         }
-        return {};
+        return true;
     }
 
-    std::string Date(DrawRecord& draw, const DrawRecord* previous) const {
+    bool Date(DrawRecord& draw, const DrawRecord* previous) {
         const std::optional<DrawDate> date = ReadDate(fields_[1].text);
         if (!date) {
-            return Named(1, "is not a day (YYYY-MM-DD)");
+            return Fail(1, "is not a day (YYYY-MM-DD)");
         }
         if (date->year % 100 != draw.number.year) {
-            return Named(1, "is not in the year of draw " + DrawNumberText(draw.number));
+            return Fail(1, "is not in the year of draw " + DrawNumberText(draw.number));
         }
         if (previous != nullptr && *date <= previous->date) {
-            return Named(1, "is not after the previous draw's " + DrawDateText(previous->date));
+            return Fail(1, "is not after the previous draw's " + DrawDateText(previous->date));
         }
         draw.date = *date;
-        return {};
+        return true;
     }
 
     template <size_t kCount>
-    std::string Zone(std::array<int32_t, kCount>& numbers, size_t first, int32_t highest) const {
+    bool Zone(std::array<int32_t, kCount>& numbers, size_t first, int32_t highest) {
         for (size_t i = 0; i < kCount; ++i) {
             const size_t column = first + i;
             const Field& field = fields_[column];
-            const std::optional<int64_t> value = field.value;
-            if (field.text.size() != 2 || !value) {
-                return Named(column, "is not a number of two digits");
+            if (field.text.size() != 2 || !field.value) {
+                return Fail(column, "is not a number of two digits");
             }
-            numbers[i] = static_cast<int32_t>(*value);
+            numbers[i] = static_cast<int32_t>(*field.value);
             if (numbers[i] < 1 || numbers[i] > highest) {
-                return Named(column, "is outside 1 to " + std::to_string(highest));
+                return Fail(column, "is outside 1 to " + std::to_string(highest));
             }
             if (i > 0 && numbers[i] <= numbers[i - 1]) {
-                return Named(column, "does not follow " + std::string(names_[column - 1]) + " " +
-                                         std::string(fields_[column - 1].text) +
-                                         " (the numbers ascend, none twice)");
+                return Fail(column, "does not follow " + std::string(names_[column - 1]) + " " +
+                                        std::string(fields_[column - 1].text) +
+                                        " (the numbers ascend, none twice)");
             }
         }
-        return {};
+        return true;
     }
 
-    std::string Amount(std::optional<int64_t>& value, size_t column) const {
+    bool Amount(std::optional<int64_t>& value, size_t column) {
         const Field& field = fields_[column];
         if (field.text.empty()) {
-            return {};
+            return true;
         }
         value = field.value;
-        if (!value) {
-            return Named(column, "is not a whole number of 0 or more, nor empty");
-        }
-        return {};
+        return value || Fail(column, "is not a whole number of 0 or more, nor empty");
     }
 
     // Reads the level's winners and amount; a level beyond the rules' `levels` must be empty.
-    std::string Level(LevelAnnouncement& level, size_t column, size_t index, size_t levels,
-                      std::string_view kind) const {
-        std::string error = Amount(level.winners, column);
-        if (error.empty()) {
-            error = Amount(level.yuan, column + 1);
+    bool Level(LevelAnnouncement& level, size_t column, size_t index, size_t levels,
+               std::string_view kind) {
+        if (!Amount(level.winners, column) || !Amount(level.yuan, column + 1)) {
+            return false;
         }
-        if (error.empty() && index >= levels && (level.winners || level.yuan)) {
-            error = Named(level.winners ? column : column + 1,
-                          "is given, but the " + std::string(edition_->name) + " rules have " +
-                              std::to_string(levels) + std::string(kind));
+        if (index >= levels && (level.winners || level.yuan)) {
+            return Fail(level.winners ? column : column + 1,
+                        "is given, but the " + std::string(edition_->name) + " rules have " +
+                            std::to_string(levels) + std::string(kind));
         }
-        return error;
+        return true;
     }
 
-    std::string Amounts(DrawRecord& draw) {
-        std::string error = Amount(draw.sales, kSales);
-        if (error.empty()) {
-            error = Amount(draw.pool, kPool);
+    bool Amounts(DrawRecord& draw) {
+        if (!Amount(draw.sales, kSales) || !Amount(draw.pool, kPool)) {
+            return false;
         }
         edition_ = &EditionTable(EditionAt(draw.number));
         const size_t levels = edition_->levels.size();
-        for (size_t k = 0; k < kMaxAnnouncedLevels && error.empty(); ++k) {
-            error = Level(draw.levels[k], kFirstLevel + 2 * k, k, levels, " levels");
+        for (size_t k = 0; k < kMaxAnnouncedLevels; ++k) {
+            if (!Level(draw.levels[k], kFirstLevel + 2 * k, k, levels, " levels")) {
+                return false;
+            }
         }
         // The add-on has amounts of its own on the floating levels alone.
         const size_t floating = static_cast<size_t>(
             std::count_if(edition_->levels.begin(), edition_->levels.end(),
                           [](const PrizeLevel& level) { return level.letter != '\0'; }));
-        for (size_t k = 0; k < kMaxAnnouncedAddOnLevels && error.empty(); ++k) {
-            error = Level(draw.addOn[k], kFirstAddOn + 2 * k, k, floating, " floating levels");
+        for (size_t k = 0; k < kMaxAnnouncedAddOnLevels; ++k) {
+            if (!Level(draw.addOn[k], kFirstAddOn + 2 * k, k, floating, " floating levels")) {
+                return false;
+            }
         }
-        return error;
+        return true;
     }
 
     const Fields& fields_;
     const std::array<std::string_view, kColumns>& names_;
     const PrizeEdition* edition_ = nullptr;
+    std::string error_;
 };
 
 // Splits the line at its commas, reading each field's digits on the way; false when it has
@@ -236,22 +237,26 @@ bool Split(std::string_view line, Fields& fields, size_t& count) {
     for (size_t at = 0; at <= line.size(); ++at) {
         const char c = at == line.size() ? ',' : line[at];
         if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-        } else if (c != ',') {
-            digits = false;
-        } else {
-            if (count < kColumns) {
-                const size_t length = at - start;
-                fields[count].text = line.substr(start, length);
-                fields[count].value = digits && length > 0 && length <= 18
-                                          ? std::optional<int64_t>(value)
-                                          : std::nullopt;
+            if (at - start < kLongestNumber) {
+                value = value * 10 + (c - '0');
             }
-            ++count;
-            start = at + 1;
-            value = 0;
-            digits = true;
+            continue;
         }
+        if (c != ',') {
+            digits = false;
+            continue;
+        }
+        if (count < kColumns) {
+            const size_t length = at - start;
+            fields[count].text = line.substr(start, length);
+            fields[count].value = digits && length > 0 && length <= kLongestNumber
+                                      ? std::optional<int64_t>(value)
+                                      : std::nullopt;
+        }
+        ++count;
+        start = at + 1;
+        value = 0;
+        digits = true;
     }
     return count == kColumns;
 }
@@ -289,9 +294,9 @@ DrawsRead ReadDrawsCsv(std::string_view text) {
         }
         DrawRecord& draw = draws.emplace_back();
         const DrawRecord* previous = draws.size() > 1 ? &draws[draws.size() - 2] : nullptr;
-        const std::string error = RowReader(fields, names).Read(draw, previous);
-        if (!error.empty()) {
-            return refuse(error);
+        RowReader row(fields, names);
+        if (!row.Read(draw, previous)) {
+            return refuse(row.Error());
         }
     }
     if (draws.empty()) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the four calculators and writes bench/results.md, in one run: the core's cost
 # (native bet_bench), each program's start-up, working set and size against a minimal dialog
-# program built the same way, a query through each real window against the bare computation,
+# program built the same way, the time of each step of each program's start, a query through each real window against the bare computation,
 # the long soak of each window (all under Wine inside Xvfb), the fuzzers' long run, and the web
 # page (its queries as WebAssembly, its load time and size; bench/web/measure.sh). Installs
 # what is missing and builds what it needs. About twenty minutes.
@@ -25,6 +25,7 @@ cmake --preset native -B "$native" >/dev/null
 cmake --build "$native" --target bet_bench -j "$jobs"
 cmake --preset windows -B "$windows" >/dev/null
 cmake --build "$windows" -j "$jobs" --target program_bench \
+    quorvane_steps_bench velmarin_steps_bench dranwick_steps_bench ostrelle_steps_bench \
     quorvane_query_bench velmarin_query_bench dranwick_query_bench ostrelle_query_bench \
     quorvane_soak_tests velmarin_soak_tests dranwick_soak_tests ostrelle_soak_tests
 cmake --preset web -B "$web" >/dev/null
@@ -63,8 +64,9 @@ soak_form=long
 [[ $quick == --quick ]] && soak_form=short
 programs=$(cat "$work/programs.md")
 queries=$(cat "$work/queries.md")
-startup=$(sed -n '/^### Start-up/,/^### Memory/p' <<<"$programs")
-memory=$(sed -n '/^### Memory/,/^### Size/p' <<<"$programs")
+steps=$(cat "$work/steps.md")
+startup=$(sed -n '/^### Start-up/,/^### Memory/{/^### Memory/!p}' <<<"$programs")
+memory=$(sed -n '/^### Memory/,/^### Size/{/^### Size/!p}' <<<"$programs")
 size=$(sed -n '/^### Size/,$p' <<<"$programs")
 
 {
@@ -95,7 +97,29 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     echo "toolchain, flags and static link, a dialog of the same template size whose client area"
     echo "shows the same background picture through a pattern brush, and nothing else."
     echo
-    echo "$programs"
+    echo "$startup"
+    echo
+    echo "### The steps of the start"
+    echo
+    echo "Each step of the calculator's start timed inside a fresh process of"
+    echo "bench/windows/<program>_steps_bench, which opens the calculator's window from its own"
+    echo "resources as the program does (the dialog object, then the window), and in turns with"
+    echo "it the template alone with its background picture, as the yardstick above shows it:"
+    echo "median (quartiles) of $(grep -m1 -oE 'of [0-9]+ starts' <<<"$startup" | grep -oE '[0-9]+')"
+    echo "starts each, in ms. The process's connection to the display, which every window"
+    echo "program makes first, is made before the clock starts; what comes before (loading the"
+    echo "program and its DLLs) only the start-up table above holds. The steps: the dialog object"
+    echo "with its icon loaded; the template's dialog and controls until WM_INITDIALOG; the first"
+    echo "data exchange (which subclasses the query button); the background brush; the query"
+    echo "button's pictures and the window region made from its mask; the About entry and the"
+    echo "two icons; the form's fonts set on their fields; the smaller heights of the result"
+    echo "fonts; the result cells' subclassing; the window shown and every message it was sent"
+    echo "meanwhile handled, its paints among them."
+    echo
+    echo "$steps"
+    echo
+    echo "$memory"
+    echo "$size"
     echo
     echo "## A query through the real window"
     echo

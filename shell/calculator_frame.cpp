@@ -17,9 +17,16 @@ HICON LoadAppIcon() {
 }
 
 void CreateBackgroundBrush(CBrush& brush) {
-    CBitmap picture;
-    picture.LoadBitmap(kBackgroundPictureId);
-    brush.CreatePatternBrush(&picture);
+    // Straight from the resource's packed DIB: no bitmap of the screen's format made and
+    // converted on the way, only the brush's own copy.
+    const LPCWSTR name = MAKEINTRESOURCEW(kBackgroundPictureId);
+    const HINSTANCE module = AfxFindResourceHandle(name, RT_BITMAP);
+    const HRSRC found = ::FindResourceW(module, name, RT_BITMAP);
+    const HGLOBAL loaded = found != nullptr ? ::LoadResource(module, found) : nullptr;
+    const void* picture = loaded != nullptr ? ::LockResource(loaded) : nullptr;
+    if (picture != nullptr) {
+        brush.CreateDIBPatternBrush(picture, DIB_RGB_COLORS);
+    }
 }
 
 void AppendAboutEntry(const CWnd& dialog) {
@@ -63,6 +70,12 @@ void CreateFormFont(const CWnd& dialog, CFont& font, int height, LPCTSTR face,
 void BindResultCells(const CWnd& dialog, std::span<CResultCell> cells,
                      std::initializer_list<int> ids, const CFont& font, CSmallerFonts& smaller) {
     smaller.Create(font);
+    SubclassResultCells(dialog, cells, ids, font, smaller);
+}
+
+void SubclassResultCells(const CWnd& dialog, std::span<CResultCell> cells,
+                         std::initializer_list<int> ids, const CFont& font,
+                         CSmallerFonts& smaller) {
     auto cell = cells.begin();
     for (const int id : ids) {
         if (cell == cells.end()) {

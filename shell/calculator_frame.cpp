@@ -16,15 +16,19 @@ HICON LoadAppIcon() {
     return ::LoadIconW(AfxFindResourceHandle(name, RT_GROUP_ICON), name);
 }
 
-void CreateBackgroundBrush(CBrush& brush) {
-    // Straight from the resource's packed DIB: no bitmap of the screen's format made and
-    // converted on the way, only the brush's own copy.
+const BITMAPINFOHEADER* BackgroundPicture() {
     const LPCWSTR name = MAKEINTRESOURCEW(kBackgroundPictureId);
     const HINSTANCE module = AfxFindResourceHandle(name, RT_BITMAP);
     const HRSRC found = ::FindResourceW(module, name, RT_BITMAP);
     const HGLOBAL loaded = found != nullptr ? ::LoadResource(module, found) : nullptr;
-    const void* picture = loaded != nullptr ? ::LockResource(loaded) : nullptr;
-    if (picture != nullptr) {
+    return loaded != nullptr ? static_cast<const BITMAPINFOHEADER*>(::LockResource(loaded))
+                             : nullptr;
+}
+
+void CreateBackgroundBrush(CBrush& brush) {
+    // Straight from the resource's packed DIB: no bitmap of the screen's format made and
+    // converted on the way, only the brush's own copy.
+    if (const BITMAPINFOHEADER* picture = BackgroundPicture()) {
         brush.CreateDIBPatternBrush(picture, DIB_RGB_COLORS);
     }
 }

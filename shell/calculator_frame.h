@@ -19,6 +19,7 @@
 #include "shell/result_cell.h"
 #include "shell/smaller_fonts.h"
 #include "shell/start_up_steps.h"
+#include "shell/static_backgrounds.h"
 
 #include <windows.h>
 
@@ -31,6 +32,8 @@ namespace shell {
 
 // Icon 128 of the program. The handle is shared with the system and never destroyed.
 HICON LoadAppIcon();
+// Picture 129 as the program file holds it, a packed DIB; null when the program has none.
+const BITMAPINFOHEADER* BackgroundPicture();
 // The pattern brush made from picture 129; the brush holds its own copy of the picture.
 void CreateBackgroundBrush(CBrush& brush);
 // A separator and the About entry (string 101, command kAboutCommand) at the end of the
@@ -84,6 +87,7 @@ class CCalculatorFrame : public CDialog {
     // Steps of the dialog's OnInitDialog.
     void CreateBackgroundBrush() {
         shell::CreateBackgroundBrush(Self().m_brushBackground);
+        m_staticBackgrounds.Create(*this, shell::BackgroundPicture());
         shell::StartUpSteps::Ended(shell::StartUpStep::kBackground);
     }
     void AddAboutEntryAndIcons() {
@@ -172,19 +176,25 @@ class CCalculatorFrame : public CDialog {
 
     HCURSOR OnQueryDragIcon() { return Self().m_hIcon; }
 
-    // Statics are drawn transparently over the picture brush, with the pattern shifted so that
-    // each shows the part of the picture that lies under it (left at its default, the pattern
-    // would start again at every static's own corner and put pieces of the title behind the
-    // results); the dialog's client area shows the picture from its origin; edit boxes and
-    // everything else keep the platform's colours.
+    // Statics are drawn transparently over the part of the picture that lies under each: its
+    // own cut of the picture from its client origin, or the picture brush with the pattern
+    // shifted to match (left at its default, the pattern would start again at every static's
+    // own corner and put pieces of the title behind the results); the dialog's client area
+    // shows the picture from its origin; edit boxes and everything else keep the platform's
+    // colours.
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
         const HBRUSH platformBrush = CDialog::OnCtlColor(dc, wnd, ctlColor);
         const auto background = static_cast<HBRUSH>(Self().m_brushBackground);
         if (ctlColor == CTLCOLOR_STATIC) {
             dc->SetBkMode(TRANSPARENT);
-            if (wnd != nullptr) {
-                shell::AlignBrushWithDialog(*dc, *this, *wnd);
+            if (wnd == nullptr) {
+                return background;
             }
+            if (const CBrush* cut = m_staticBackgrounds.For(wnd->m_hWnd)) {
+                ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
+                return static_cast<HBRUSH>(*cut);
+            }
+            shell::AlignBrushWithDialog(*dc, *this, *wnd);
             return background;
         }
         if (ctlColor == CTLCOLOR_DLG && wnd != nullptr && wnd->m_hWnd == m_hWnd) {
@@ -208,4 +218,6 @@ class CCalculatorFrame : public CDialog {
 
   private:
     Dialog& Self() { return static_cast<Dialog&>(*this); }
+
+    shell::CStaticBackgrounds m_staticBackgrounds;
 };

@@ -101,24 +101,26 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     echo
     echo "### The steps of the start"
     echo
+    starts=$(grep -m1 -oE 'of [0-9]+ starts' <<<"$startup" | grep -oE '[0-9]+' || true)
     echo "Each step of the calculator's start timed inside a fresh process of"
     echo "bench/windows/<program>_steps_bench, which opens the calculator's window from its own"
     echo "resources as the program does (the dialog object, then the window), and in turns with"
     echo "it the template alone with its background picture, as the yardstick above shows it:"
-    echo "median (quartiles) of $(grep -m1 -oE 'of [0-9]+ starts' <<<"$startup" | grep -oE '[0-9]+')"
-    echo "starts each, in ms. The process's connection to the display, which every window"
-    echo "program makes first, is made before the clock starts; what comes before (loading the"
-    echo "program and its DLLs) only the start-up table above holds. The steps: the dialog object"
-    echo "with its icon loaded; the template's dialog and controls until WM_INITDIALOG; the first"
-    echo "data exchange (which subclasses the query button); the background brush; the query"
-    echo "button's pictures and the window region made from its mask; the About entry and the"
-    echo "two icons; the form's fonts set on their fields; the smaller heights of the result"
-    echo "fonts; the result cells' subclassing; the window shown and every message it was sent"
-    echo "meanwhile handled, its paints among them."
+    echo "median (quartiles) of $starts starts each, in ms. The process's connection to the"
+    echo "display, which every window program makes first, is made before the clock starts; what"
+    echo "comes before (loading the program and its DLLs) only the start-up table above holds."
+    echo "The steps: the dialog object with its icon loaded; the template's dialog and controls"
+    echo "until WM_INITDIALOG; the first data exchange (which subclasses the query button); the"
+    echo "background brush and its cut for each static; the query button's pictures and the"
+    echo "window region made from its mask; the About entry and the two icons; the form's fonts"
+    echo "set on their fields; the smaller heights of the result fonts; the result cells'"
+    echo "subclassing; the window shown and every message it was sent meanwhile handled, its"
+    echo "paints among them."
     echo
     echo "$steps"
     echo
     echo "$memory"
+    echo
     echo "$size"
     echo
     echo "## A query through the real window"

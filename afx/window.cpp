@@ -111,7 +111,7 @@ BOOL CWnd::SubclassWindow(HWND wnd) {
         m_previousProc = left->previous;
         return TRUE;
     }
-    // Bound first: the window may be sent a message while its procedure changes.
+    // Entered first, so that the map never lacks a window whose procedure is ours.
     map.Set(wnd, {this, nullptr});
     const WNDPROC previous = ReplaceProcedure(wnd, &SubclassedProc);
     if (previous == nullptr) {

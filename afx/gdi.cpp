@@ -83,12 +83,20 @@ BOOL CBrush::CreatePatternBrush(CBitmap* bitmap) {
     return Recreate([&] { return ::CreatePatternBrush(static_cast<HBITMAP>(*bitmap)); });
 }
 
+BOOL CBrush::CreateDIBPatternBrush(const void* packedDib, UINT usage) {
+    return Recreate([&] { return ::CreateDIBPatternBrushPt(packedDib, usage); });
+}
+
 BOOL CBrush::CreateSolidBrush(COLORREF color) {
     return Recreate([&] { return ::CreateSolidBrush(color); });
 }
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom) {
     return Recreate([&] { return ::CreateRectRgn(left, top, right, bottom); });
+}
+
+BOOL CRgn::CreateFromData(const XFORM* transform, int count, const RGNDATA* data) {
+    return Recreate([&] { return ::ExtCreateRegion(transform, static_cast<DWORD>(count), data); });
 }
 
 int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {

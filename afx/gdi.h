@@ -81,6 +81,8 @@ class CBrush : public CGdiObject {
 
     // The brush keeps its own copy of the pattern: the bitmap may be deleted afterwards.
     BOOL CreatePatternBrush(CBitmap* bitmap);
+    // From a packed DIB (a BITMAPINFO and its bits, as a bitmap resource holds it), copied too.
+    BOOL CreateDIBPatternBrush(const void* packedDib, UINT usage);
     BOOL CreateSolidBrush(COLORREF color);
 
     explicit operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
@@ -93,6 +95,8 @@ class CRgn : public CGdiObject {
     CRgn& operator=(CRgn&&) noexcept = default;
 
     BOOL CreateRectRgn(int left, int top, int right, int bottom);
+    // The union of the rectangles of `data`, `count` bytes, transformed by `transform` if given.
+    BOOL CreateFromData(const XFORM* transform, int count, const RGNDATA* data);
     // this = a <mode> b; both already exist. Returns the region type or ERROR.
     int CombineRgn(const CRgn* a, const CRgn* b, int mode);
 

@@ -6,17 +6,13 @@
 #include "afx/gdi.h"
 #include "afx/menu.h"
 
-#include <commctrl.h>
+#include "afx/handle_map.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr UINT_PTR kSubclassId = 0xAF0;
-// The property that names the object of a bound window.
-constexpr const wchar_t* kBoundObjectProperty = L"afx.CWnd.BoundObject";
 
 // Views of windows that no object is bound to. A view is reused only once its window is gone,
 // so a pointer handed out stays valid as long as its window lives.
@@ -25,10 +21,19 @@ std::vector<std::unique_ptr<CWnd>>& Temporaries() {
     return temporaries;
 }
 
+WNDPROC ProcedureOf(HWND wnd) {
+    return reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(wnd, GWLP_WNDPROC));
+}
+
+WNDPROC ReplaceProcedure(HWND wnd, WNDPROC procedure) {
+    return reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
 }  // namespace
 
 CWnd::~CWnd() {
-    if (m_subclassed) {
+    if (m_previousProc != nullptr) {
         UnsubclassWindow();
     }
     if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
@@ -37,20 +42,19 @@ CWnd::~CWnd() {
 }
 
 void CWnd::Bind(HWND wnd) {
-    ::SetPropW(wnd, kBoundObjectProperty, this);
+    afx::HandleMap::OfThisThread().Set(wnd, {this, nullptr});
 }
 
 void CWnd::Unbind(HWND wnd) {
-    ::RemovePropW(wnd, kBoundObjectProperty);
+    afx::HandleMap::OfThisThread().Erase(wnd);
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND wnd) {
-    // Objects serve the windows of their own thread; another process's window may carry the
-    // mark of an object that lives there.
-    if (wnd == nullptr || ::GetWindowThreadProcessId(wnd, nullptr) != ::GetCurrentThreadId()) {
+    if (wnd == nullptr) {
         return nullptr;
     }
-    return static_cast<CWnd*>(::GetPropW(wnd, kBoundObjectProperty));
+    const afx::Binding* binding = afx::HandleMap::OfThisThread().Find(wnd);
+    return binding != nullptr ? binding->object : nullptr;
 }
 
 CWnd* CWnd::FromHandle(HWND wnd) {
@@ -85,24 +89,38 @@ BOOL CWnd::Attach(HWND wnd) {
 }
 
 HWND CWnd::Detach() {
-    if (m_subclassed) {
+    if (m_previousProc != nullptr) {
         return UnsubclassWindow();
     }
     return std::exchange(m_hWnd, nullptr);
 }
 
 BOOL CWnd::SubclassWindow(HWND wnd) {
-    if (m_hWnd != nullptr || wnd == nullptr || FromHandlePermanent(wnd) != nullptr) {
+    // A window's procedure runs on the thread that made it, and that thread's map must find
+    // the object.
+    if (m_hWnd != nullptr || wnd == nullptr || FromHandlePermanent(wnd) != nullptr ||
+        ::GetWindowThreadProcessId(wnd, nullptr) != ::GetCurrentThreadId()) {
         return FALSE;
     }
     m_hWnd = wnd;
     PreSubclassWindow();
-    if (!::SetWindowSubclass(wnd, &SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
+    afx::HandleMap& map = afx::HandleMap::OfThisThread();
+    // An object before this one left our procedure under another's: it is still in the chain.
+    if (afx::Binding* left = map.Find(wnd)) {
+        left->object = this;
+        m_previousProc = left->previous;
+        return TRUE;
+    }
+    // Entered first, so that the map never lacks a window whose procedure is ours.
+    map.Set(wnd, {this, nullptr});
+    const WNDPROC previous = ReplaceProcedure(wnd, &SubclassedProc);
+    if (previous == nullptr) {
+        map.Erase(wnd);
         m_hWnd = nullptr;
         return FALSE;
     }
-    Bind(wnd);
-    m_subclassed = true;
+    map.Find(wnd)->previous = previous;
+    m_previousProc = previous;
     return TRUE;
 }
 
@@ -114,28 +132,46 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
 }
 
 HWND CWnd::UnsubclassWindow() {
-    if (!m_subclassed) {
+    if (m_previousProc == nullptr) {
         return nullptr;
     }
-    ::RemoveWindowSubclass(m_hWnd, &SubclassProc, kSubclassId);
-    Unbind(m_hWnd);
-    m_subclassed = false;
-    return std::exchange(m_hWnd, nullptr);
+    const HWND wnd = std::exchange(m_hWnd, nullptr);
+    const WNDPROC previous = std::exchange(m_previousProc, nullptr);
+    afx::HandleMap& map = afx::HandleMap::OfThisThread();
+    if (ProcedureOf(wnd) == &SubclassedProc) {
+        ReplaceProcedure(wnd, previous);
+        map.Erase(wnd);
+    } else if (afx::Binding* binding = map.Find(wnd)) {
+        // Another procedure was put over ours and calls on to it: taking ours out would cut
+        // the chain, so it stays and passes every message on.
+        binding->object = nullptr;
+    }
+    return wnd;
 }
 
-LRESULT CALLBACK CWnd::SubclassProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                    DWORD_PTR refData) {
-    auto* self = reinterpret_cast<CWnd*>(refData);
-    if (message != WM_NCDESTROY) {
-        return self->Dispatch(message, wParam, lParam);
+LRESULT CALLBACK CWnd::SubclassedProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    afx::HandleMap& map = afx::HandleMap::OfThisThread();
+    const afx::Binding* binding = map.Find(wnd);
+    if (binding == nullptr) {
+        return ::DefWindowProcW(wnd, message, wParam, lParam);
     }
-    // The window goes: let it finish, then the object no longer stands for it.
-    const LRESULT result = ::DefSubclassProc(wnd, message, wParam, lParam);
-    ::RemoveWindowSubclass(wnd, &SubclassProc, kSubclassId);
-    Unbind(wnd);
-    self->m_subclassed = false;
-    self->m_hWnd = nullptr;
-    return result;
+    const afx::Binding bound = *binding;
+    if (message == WM_NCDESTROY) {
+        // The window goes: its own procedure back, and the object no longer stands for it.
+        if (ProcedureOf(wnd) == &SubclassedProc) {
+            ReplaceProcedure(wnd, bound.previous);
+        }
+        map.Erase(wnd);
+        if (bound.object != nullptr) {
+            bound.object->m_previousProc = nullptr;
+            bound.object->m_hWnd = nullptr;
+        }
+        return ::CallWindowProcW(bound.previous, wnd, message, wParam, lParam);
+    }
+    if (bound.object == nullptr) {
+        return ::CallWindowProcW(bound.previous, wnd, message, wParam, lParam);
+    }
+    return bound.object->Dispatch(message, wParam, lParam);
 }
 
 LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -180,8 +216,8 @@ BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_subclassed) {
-        return ::DefSubclassProc(m_hWnd, message, wParam, lParam);
+    if (m_previousProc != nullptr) {
+        return ::CallWindowProcW(m_previousProc, m_hWnd, message, wParam, lParam);
     }
     return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }

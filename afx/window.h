@@ -1,8 +1,8 @@
-// CWnd: a window object over an HWND. Controls are bound to their objects by subclassing
-// (SetWindowSubclass with the object as reference data), dialogs through DWLP_USER. While bound,
-// a window carries a property that the layer alone sets and that names its object: finding the
-// object asks no window procedure, so no procedure's answer can pass for one of our objects.
-// Handles that belong to no object come back as non-owning temporaries.
+// CWnd: a window object over an HWND. A control is subclassed by putting the layer's window
+// procedure in place of its own, which stays to be called on and is put back when the window
+// is destroyed; dialogs come with the dialog procedure. The permanent handle map finds the
+// object of a bound window (afx/handle_map.h). Handles that belong to no object come back as
+// non-owning temporaries.
 #pragma once
 
 #include "afx/cmd_target.h"
@@ -143,7 +143,7 @@ class CWnd : public CCmdTarget {
     void OnTimer(UINT_PTR) { Default(); }
     void OnDestroy() { Default(); }
 
-    // Marks `wnd` as standing for this object, for FromHandlePermanent, or takes the mark off.
+    // Enters `wnd` in the permanent handle map as standing for this object, or takes it out.
     void Bind(HWND wnd);
     static void Unbind(HWND wnd);
 
@@ -151,9 +151,9 @@ class CWnd : public CCmdTarget {
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
   private:
-    static LRESULT CALLBACK SubclassProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR id, DWORD_PTR refData);
+    // The procedure of every subclassed window: finds the object in the map.
+    static LRESULT CALLBACK SubclassedProc(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     afx::Message m_current{};
-    bool m_subclassed = false;
+    WNDPROC m_previousProc = nullptr;  // set while this object subclasses m_hWnd
 };

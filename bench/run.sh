@@ -2,7 +2,8 @@
 # Measures the four calculators and writes bench/results.md, in one run: the core's cost
 # (native bet_bench), betcalc as a whole process with its draw history (process_bench), each
 # program's start-up, working set and size against a minimal dialog program built the same
-# way, a query through each real window against the bare computation,
+# way, the time of each step of each program's start, a query through each real window against
+# the bare computation,
 # the long soak of each window (all under Wine inside Xvfb), the fuzzers' long run, and the web
 # page (its queries as WebAssembly, its load time and size; bench/web/measure.sh). Installs
 # what is missing and builds what it needs. About twenty minutes.
@@ -26,6 +27,7 @@ cmake --preset native -B "$native" >/dev/null
 cmake --build "$native" --target bet_bench process_bench betcalc -j "$jobs"
 cmake --preset windows -B "$windows" >/dev/null
 cmake --build "$windows" -j "$jobs" --target program_bench \
+    quorvane_steps_bench velmarin_steps_bench dranwick_steps_bench ostrelle_steps_bench \
     quorvane_query_bench velmarin_query_bench dranwick_query_bench ostrelle_query_bench \
     quorvane_soak_tests velmarin_soak_tests dranwick_soak_tests ostrelle_soak_tests
 cmake --preset web -B "$web" >/dev/null
@@ -68,8 +70,9 @@ soak_form=long
 [[ $quick == --quick ]] && soak_form=short
 programs=$(cat "$work/programs.md")
 queries=$(cat "$work/queries.md")
-startup=$(sed -n '/^### Start-up/,/^### Memory/p' <<<"$programs")
-memory=$(sed -n '/^### Memory/,/^### Size/p' <<<"$programs")
+steps=$(cat "$work/steps.md")
+startup=$(sed -n '/^### Start-up/,/^### Memory/{/^### Memory/!p}' <<<"$programs")
+memory=$(sed -n '/^### Memory/,/^### Size/{/^### Size/!p}' <<<"$programs")
 size=$(sed -n '/^### Size/,$p' <<<"$programs")
 
 {
@@ -109,7 +112,31 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     echo "toolchain, flags and static link, a dialog of the same template size whose client area"
     echo "shows the same background picture through a pattern brush, and nothing else."
     echo
-    echo "$programs"
+    echo "$startup"
+    echo
+    echo "### The steps of the start"
+    echo
+    starts=$(grep -m1 -oE 'of [0-9]+ starts' <<<"$startup" | grep -oE '[0-9]+' || true)
+    echo "Each step of the calculator's start timed inside a fresh process of"
+    echo "bench/windows/<program>_steps_bench, which opens the calculator's window from its own"
+    echo "resources as the program does (the dialog object, then the window), and in turns with"
+    echo "it the template alone with its background picture, as the yardstick above shows it:"
+    echo "median (quartiles) of $starts starts each, in ms. The process's connection to the"
+    echo "display, which every window program makes first, is made before the clock starts; what"
+    echo "comes before (loading the program and its DLLs) only the start-up table above holds."
+    echo "The steps: the dialog object with its icon loaded; the template's dialog and controls"
+    echo "until WM_INITDIALOG; the first data exchange (which subclasses the query button); the"
+    echo "background brush and its cut for each static; the query button's pictures and the"
+    echo "window region made from its mask; the About entry and the two icons; the form's fonts"
+    echo "set on their fields; the smaller heights of the result fonts; the result cells'"
+    echo "subclassing; the window shown and every message it was sent meanwhile handled, its"
+    echo "paints among them."
+    echo
+    echo "$steps"
+    echo
+    echo "$memory"
+    echo
+    echo "$size"
     echo
     echo "## A query through the real window"
     echo

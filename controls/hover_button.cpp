@@ -3,8 +3,6 @@
 
 #include "afx/message_map.h"
 
-#include <commctrl.h>
-
 namespace {
 
 constexpr int kPushKind = 0;
@@ -77,7 +75,7 @@ bool CHoverButton::TrackLeave(DWORD flags) {
     track.dwFlags = flags;
     track.hwndTrack = m_hWnd;
     track.dwHoverTime = 0;
-    return ::_TrackMouseEvent(&track) != FALSE;
+    return ::TrackMouseEvent(&track) != FALSE;
 }
 
 BOOL CHoverButton::OnEraseBkgnd(CDC*) {

@@ -4,6 +4,8 @@
 #include "afx/dc.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -12,8 +14,6 @@ constexpr short kNaturalSize = 0;
 constexpr short kTiled = 2;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr UINT kTextFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-// The rectangle list of a region grows in steps of this many.
-constexpr std::size_t kRectangleStep = 40;
 
 void LoadSlot(CBitmap& slot, UINT id) {
     if (id != 0) {
@@ -68,39 +68,59 @@ HRGN CHoverButton::CreateBitmapRegion(HBITMAP bitmap, COLORREF key) {
     const int width = GetBitmapWidth(bitmap);
     const int height = GetBitmapHeight(bitmap);
 
+    // All pixels in one read, top-down at 32 bits, rather than a call for each.
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<RGBQUAD> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    CDC reader;
+    if (pixels.empty() || !reader.CreateCompatibleDC(nullptr) ||
+        ::GetDIBits(reader.GetSafeHdc(), bitmap, 0, static_cast<UINT>(height), pixels.data(),
+                    &format, DIB_RGB_COLORS) != height) {
+        return nullptr;
+    }
+    const auto isKey = [key](const RGBQUAD& pixel) {
+        return RGB(pixel.rgbRed, pixel.rgbGreen, pixel.rgbBlue) == key;
+    };
+
     std::vector<RECT> runs;
-    {
-        CClientDC windowDC(this);
-        CDC pixels;
-        pixels.CreateCompatibleDC(&windowDC);
-        const SelectGuard selected = pixels.SelectObject(bitmap);
-        for (int y = height - 1; y >= 0; --y) {
-            int x = 0;
-            while (x < width) {
-                while (x < width && pixels.GetPixel(x, y) == key) {
-                    ++x;
-                }
-                const int first = x;
-                while (x < width && pixels.GetPixel(x, y) != key) {
-                    ++x;
-                }
-                if (x > first) {
-                    if (runs.size() == runs.capacity()) {
-                        runs.reserve(runs.capacity() + kRectangleStep);
-                    }
-                    runs.push_back(RECT{first, y, x, y + 1});
-                }
+    for (int y = 0; y < height; ++y) {
+        const RGBQUAD* row = &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+        int x = 0;
+        while (x < width) {
+            while (x < width && isKey(row[x])) {
+                ++x;
+            }
+            const int first = x;
+            while (x < width && !isKey(row[x])) {
+                ++x;
+            }
+            if (x > first) {
+                runs.push_back(RECT{first, y, x, y + 1});
             }
         }
     }
 
-    CRgn region;
-    region.CreateRectRgn(0, 0, 0, 0);
-    for (const RECT& run : runs) {
-        CRgn piece;
-        piece.CreateRectRgn(run.left, run.top, run.right, run.bottom);
-        region.CombineRgn(&region, &piece, RGN_OR);
+    // One region from all the runs at once.
+    const std::size_t runBytes = runs.size() * sizeof(RECT);
+    std::vector<std::byte> data(sizeof(RGNDATAHEADER) + runBytes);
+    RGNDATAHEADER header{};
+    header.dwSize = sizeof(RGNDATAHEADER);
+    header.iType = RDH_RECTANGLES;
+    header.nCount = static_cast<DWORD>(runs.size());
+    header.nRgnSize = static_cast<DWORD>(runBytes);
+    header.rcBound = RECT{0, 0, width, height};
+    std::memcpy(data.data(), &header, sizeof header);
+    if (runBytes > 0) {
+        std::memcpy(data.data() + sizeof header, runs.data(), runBytes);
     }
+    CRgn region;
+    region.CreateFromData(nullptr, static_cast<int>(data.size()),
+                          reinterpret_cast<const RGNDATA*>(data.data()));
     // Whoever takes the handle owns it from here on.
     return static_cast<HRGN>(region.Detach());
 }

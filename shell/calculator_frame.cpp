@@ -16,10 +16,21 @@ HICON LoadAppIcon() {
     return ::LoadIconW(AfxFindResourceHandle(name, RT_GROUP_ICON), name);
 }
 
+const BITMAPINFOHEADER* BackgroundPicture() {
+    const LPCWSTR name = MAKEINTRESOURCEW(kBackgroundPictureId);
+    const HINSTANCE module = AfxFindResourceHandle(name, RT_BITMAP);
+    const HRSRC found = ::FindResourceW(module, name, RT_BITMAP);
+    const HGLOBAL loaded = found != nullptr ? ::LoadResource(module, found) : nullptr;
+    return loaded != nullptr ? static_cast<const BITMAPINFOHEADER*>(::LockResource(loaded))
+                             : nullptr;
+}
+
 void CreateBackgroundBrush(CBrush& brush) {
-    CBitmap picture;
-    picture.LoadBitmap(kBackgroundPictureId);
-    brush.CreatePatternBrush(&picture);
+    // Straight from the resource's packed DIB: no bitmap of the screen's format made and
+    // converted on the way, only the brush's own copy.
+    if (const BITMAPINFOHEADER* picture = BackgroundPicture()) {
+        brush.CreateDIBPatternBrush(picture, DIB_RGB_COLORS);
+    }
 }
 
 void AppendAboutEntry(const CWnd& dialog) {
@@ -63,6 +74,12 @@ void CreateFormFont(const CWnd& dialog, CFont& font, int height, LPCTSTR face,
 void BindResultCells(const CWnd& dialog, std::span<CResultCell> cells,
                      std::initializer_list<int> ids, const CFont& font, CSmallerFonts& smaller) {
     smaller.Create(font);
+    SubclassResultCells(dialog, cells, ids, font, smaller);
+}
+
+void SubclassResultCells(const CWnd& dialog, std::span<CResultCell> cells,
+                         std::initializer_list<int> ids, const CFont& font,
+                         CSmallerFonts& smaller) {
     auto cell = cells.begin();
     for (const int id : ids) {
         if (cell == cells.end()) {

@@ -18,6 +18,8 @@
 #include "shell/resource_ids.h"
 #include "shell/result_cell.h"
 #include "shell/smaller_fonts.h"
+#include "shell/start_up_steps.h"
+#include "shell/static_backgrounds.h"
 
 #include <windows.h>
 
@@ -30,7 +32,9 @@ namespace shell {
 
 // Icon 128 of the program. The handle is shared with the system and never destroyed.
 HICON LoadAppIcon();
-// The pattern brush made from picture 129; the picture itself is freed at once.
+// Picture 129 as the program file holds it, a packed DIB; null when the program has none.
+const BITMAPINFOHEADER* BackgroundPicture();
+// The pattern brush made from picture 129; the brush holds its own copy of the picture.
 void CreateBackgroundBrush(CBrush& brush);
 // A separator and the About entry (string 101, command kAboutCommand) at the end of the
 // system menu; nothing when there is no system menu or the string is empty.
@@ -46,6 +50,9 @@ void CreateFormFont(const CWnd& dialog, CFont& font, int height, LPCTSTR face,
 // `font`, which the fields carry already, and cells[i] takes over field ids[i].
 void BindResultCells(const CWnd& dialog, std::span<CResultCell> cells,
                      std::initializer_list<int> ids, const CFont& font, CSmallerFonts& smaller);
+// The same with `smaller` made from `font` already.
+void SubclassResultCells(const CWnd& dialog, std::span<CResultCell> cells,
+                         std::initializer_list<int> ids, const CFont& font, CSmallerFonts& smaller);
 // Shifts the DC's brush origin so that a pattern brush painted into `control` lines up with the
 // same brush painted into `dialog`'s client area.
 void AlignBrushWithDialog(CDC& dc, const CWnd& dialog, const CWnd& control);
@@ -69,27 +76,45 @@ class CCalculatorFrame : public CDialog {
   protected:
     explicit CCalculatorFrame(CWnd* parent) : CDialog(shell::kCalculatorDialogId, parent) {}
 
+    // The template's windows are there; the first exchange shows the members.
+    BOOL OnInitDialog() override {
+        shell::StartUpSteps::Ended(shell::StartUpStep::kTemplate);
+        const BOOL result = CDialog::OnInitDialog();
+        shell::StartUpSteps::Ended(shell::StartUpStep::kExchange);
+        return result;
+    }
+
     // Steps of the dialog's OnInitDialog.
-    void CreateBackgroundBrush() { shell::CreateBackgroundBrush(Self().m_brushBackground); }
+    void CreateBackgroundBrush() {
+        shell::CreateBackgroundBrush(Self().m_brushBackground);
+        m_staticBackgrounds.Create(*this, shell::BackgroundPicture());
+        shell::StartUpSteps::Ended(shell::StartUpStep::kBackground);
+    }
     void AddAboutEntryAndIcons() {
         shell::AppendAboutEntry(*this);
         SetIcon(Self().m_hIcon, TRUE);
         SetIcon(Self().m_hIcon, FALSE);
+        shell::StartUpSteps::Ended(shell::StartUpStep::kIcons);
     }
     // Natural size with a mask: the button takes the mask's 74 x 24 pixels at its corner.
     void LoadQueryButtonPictures(const shell::QueryButtonPictures& pictures) {
         Self().m_btnQuery.LoadBitmaps(pictures.normal, pictures.pressed, pictures.hover,
                                       pictures.normal, 0, pictures.mask, 0, 0, 0);
+        shell::StartUpSteps::Ended(shell::StartUpStep::kRegion);
     }
     void CreateFormFont(CFont& font, int height, LPCTSTR face,
                         std::initializer_list<int> controls) {
         shell::CreateFormFont(*this, font, height, face, controls);
+        shell::StartUpSteps::Ended(shell::StartUpStep::kFonts);
     }
     // A font of result fields, which show their texts whole in it or in a smaller height.
     void CreateResultFont(CFont& font, CSmallerFonts& smaller, std::span<CResultCell> cells,
                           int height, LPCTSTR face, std::initializer_list<int> ids) {
         CreateFormFont(font, height, face, ids);
-        shell::BindResultCells(*this, cells, ids, font, smaller);
+        smaller.Create(font);
+        shell::StartUpSteps::Ended(shell::StartUpStep::kSmallerFonts);
+        shell::SubclassResultCells(*this, cells, ids, font, smaller);
+        shell::StartUpSteps::Ended(shell::StartUpStep::kResultCells);
     }
     // The banker-drag forms' result font, the same on all three, on their five result cells.
     void CreateBankerResultFont() {
@@ -151,19 +176,25 @@ class CCalculatorFrame : public CDialog {
 
     HCURSOR OnQueryDragIcon() { return Self().m_hIcon; }
 
-    // Statics are drawn transparently over the picture brush, with the pattern shifted so that
-    // each shows the part of the picture that lies under it (left at its default, the pattern
-    // would start again at every static's own corner and put pieces of the title behind the
-    // results); the dialog's client area shows the picture from its origin; edit boxes and
-    // everything else keep the platform's colours.
+    // Statics are drawn transparently over the part of the picture that lies under each: its
+    // own cut of the picture from its client origin, or the picture brush with the pattern
+    // shifted to match (left at its default, the pattern would start again at every static's
+    // own corner and put pieces of the title behind the results); the dialog's client area
+    // shows the picture from its origin; edit boxes and everything else keep the platform's
+    // colours.
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
         const HBRUSH platformBrush = CDialog::OnCtlColor(dc, wnd, ctlColor);
         const auto background = static_cast<HBRUSH>(Self().m_brushBackground);
         if (ctlColor == CTLCOLOR_STATIC) {
             dc->SetBkMode(TRANSPARENT);
-            if (wnd != nullptr) {
-                shell::AlignBrushWithDialog(*dc, *this, *wnd);
+            if (wnd == nullptr) {
+                return background;
             }
+            if (const CBrush* cut = m_staticBackgrounds.For(wnd->m_hWnd)) {
+                ::SetBrushOrgEx(dc->GetSafeHdc(), 0, 0, nullptr);
+                return static_cast<HBRUSH>(*cut);
+            }
+            shell::AlignBrushWithDialog(*dc, *this, *wnd);
             return background;
         }
         if (ctlColor == CTLCOLOR_DLG && wnd != nullptr && wnd->m_hWnd == m_hWnd) {
@@ -187,4 +218,6 @@ class CCalculatorFrame : public CDialog {
 
   private:
     Dialog& Self() { return static_cast<Dialog&>(*this); }
+
+    shell::CStaticBackgrounds m_staticBackgrounds;
 };

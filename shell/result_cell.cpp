@@ -65,7 +65,8 @@ void CResultCell::Fit(LPCWSTR text) {
     m_shown = m_full;
     m_lineTop = 0;
     const int length = text != nullptr ? ::lstrlenW(text) : 0;
-    if (length == 0) {
+    // Without a DC to measure in, the static shows the text as it would without the cell.
+    if (length == 0 || !m_smaller->CanMeasure()) {
         return;
     }
     if (!m_columnsFound) {
@@ -77,7 +78,7 @@ void CResultCell::Fit(LPCWSTR text) {
         return;
     }
     const LONG fullWidth = m_smaller->Width(full, text, length);
-    if (Fits(fullWidth) || full == 1) {
+    if (fullWidth <= 0 || Fits(fullWidth) || full == 1) {
         return;
     }
     // Widths grow about in step with the height: start from the height the free columns

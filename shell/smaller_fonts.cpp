@@ -1,6 +1,13 @@
 #include "shell/smaller_fonts.h"
 
 #include <cstdlib>
+#include <utility>
+
+CSmallerFonts::CSmallerFonts()
+    : CSmallerFonts([](CDC& dc) { return dc.CreateCompatibleDC(nullptr); }) {}
+
+CSmallerFonts::CSmallerFonts(MeasuringDcFactory makeMeasuringDc)
+    : m_makeMeasuringDc(std::move(makeMeasuringDc)) {}
 
 void CSmallerFonts::Create(const CFont& full) {
     m_restore = SelectGuard();
@@ -25,7 +32,8 @@ void CSmallerFonts::Create(const CFont& full) {
         smaller.CreateFontIndirect(&font);
     }
     m_lineHeights.assign(static_cast<size_t>(FullHeight()), 0);
-    if (m_measure.GetSafeHdc() == nullptr && !m_measure.CreateCompatibleDC(nullptr)) {
+    if (m_measure.GetSafeHdc() == nullptr && !m_makeMeasuringDc(m_measure)) {
+        m_measure.DeleteDC();
         return;
     }
     m_restore = m_measure.SelectObject(full);

@@ -10,12 +10,23 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 class CSmallerFonts {
   public:
+    // Makes the DC that texts are measured in, into the empty `dc`; FALSE when it could not.
+    using MeasuringDcFactory = std::function<BOOL(CDC& dc)>;
+
+    // A memory DC compatible with the screen.
+    CSmallerFonts();
+    explicit CSmallerFonts(MeasuringDcFactory makeMeasuringDc);
+
     // Heights from the full font's minus one down to one pixel; any fonts made before go.
     void Create(const CFont& full);
+    // Whether texts can be measured: false when the measuring DC could not be made, and then
+    // no width below is known.
+    bool CanMeasure() const { return m_measure.GetSafeHdc() != nullptr && m_selected != 0; }
     // The font `height` pixels high, for 0 < height < FullHeight(); null for any other.
     const CFont* Height(int height) const;
     int FullHeight() const { return static_cast<int>(m_fonts.size()) + 1; }
@@ -38,7 +49,8 @@ class CSmallerFonts {
     std::vector<LONG> m_lineHeights;  // per height from 1, 0 until measured
     LONG m_widestCharacter = 0;       // of the full font, and what its bold adds to a line
     LONG m_overhang = 0;
-    int m_selected = 0;  // the height selected into m_measure
+    MeasuringDcFactory m_makeMeasuringDc;
+    int m_selected = 0;  // the height selected into m_measure; 0 before the full font is
     // Declared after the fonts: the DC goes first, the font it holds put back by the guard.
     CDC m_measure;
     SelectGuard m_restore;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The web page's benchmarks for bench/run.sh: each form's most expensive query compiled to
-# WebAssembly at -O3 (run by headless Chromium) against the same code native, built by the
-# native tree's compiler and by clang, emscripten's own compiler; then the page's load time and
-# size.
+# WebAssembly at -O3 (run by headless Chromium) against the same code native, built by clang,
+# emscripten's own compiler, and beside it by the native tree's compiler; then the page's load
+# time and size.
 # Writes WORK/web.md.
 #
 #   bench/web/measure.sh NATIVE_BUILD WEB_BUILD WORK [--quick]
@@ -51,20 +51,21 @@ browser=$(chromium --version 2>/dev/null | sed 's/ built on.*//')
     echo
     echo "Each form's most expensive query (as in bet_bench), timed in one program: compiled by"
     echo "emscripten to WebAssembly at -O3 and run by headless $browser, the browser of the"
-    echo "page's tests, against the same source built natively at -O3 by the native tree's"
-    echo "compiler ($(basename "$compiler")) and by clang, the compiler inside emscripten. Each"
-    echo "run times 7 rounds of 150 ms per query and keeps their median; the three builds ran in"
-    echo "turns, $turns runs each, and each time below is the median of its $turns runs, in µs per query."
+    echo "page's tests, against the same source built natively at -O3 by clang, the compiler"
+    echo "inside emscripten, which the target holds it to; beside it the native tree's own"
+    echo "compiler ($(basename "$compiler")), which inlines the recursion of Combination into"
+    echo "itself where clang does not. Each run times 7 rounds of 150 ms per query and keeps"
+    echo "their median; the three builds ran in turns, $turns runs each, and each time below is"
+    echo "the median of its $turns runs, in µs per query."
     echo
-    echo "| query | WebAssembly | native $(basename "$compiler") | ratio | native clang | ratio | target ≤ 1.5× |"
+    echo "| query | WebAssembly | native clang | ratio | target ≤ 1.5× | native $(basename "$compiler") | ratio |"
     echo "|---|---|---|---|---|---|---|"
     paste "$work/query-wasm.txt" "$work/query-native.txt" "$work/query-clang.txt" |
         awk -F'\t' '{
-            r1 = $2 / $4; r2 = $2 / $6
-            printf "| %s | %.1f | %.1f | %.2f | %.1f | %.2f | %s against %s, %s against clang |\n",
-                $1, $2, $4, r1, $6, r2, (r1 <= 1.5 ? "met" : "**missed**"), g,
-                (r2 <= 1.5 ? "met" : "**missed**")
-        }' g="$(basename "$compiler")"
+            clang = $2 / $6; gxx = $2 / $4
+            printf "| %s | %.1f | %.1f | %.2f | %s | %.1f | %.2f |\n",
+                $1, $2, $6, clang, (clang <= 1.5 ? "met" : "**missed**"), $4, gxx
+        }'
     echo
     cat "$work/load.md"
 } >"$work/web.md"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows half of bench/run.sh, run inside tests/wine/session.sh: the programs against
-# their yardsticks, a query through each window, and the soak of each window (long form, or
-# the short one with --quick). Writes programs.md, queries.md and soak-<program>.log into
-# <out>; exits non-zero if a measurement could not be made or a soak failed.
+# their yardsticks, the steps of each program's start, a query through each window, and the
+# soak of each window (long form, or the short one with --quick). Writes programs.md,
+# steps.md, queries.md and soak-<program>.log into <out>; exits non-zero if a measurement
+# could not be made or a soak failed.
 #
 #   bench/windows/measure.sh <windows build dir> <out> [--quick]
 set -uo pipefail
@@ -34,6 +35,14 @@ run() {
 : >"$out/programs.md"
 run "$out/programs.md" wine "$build/bench/windows/program_bench.exe" \
     --repetitions $repetitions --memory-repetitions $memory_repetitions
+
+header=--header
+: >"$out/steps.md"
+for program in quorvane velmarin dranwick ostrelle; do
+    run "$out/steps.md" wine "$build/bench/windows/${program}_steps_bench.exe" $header \
+        --repetitions $repetitions
+    header=
+done
 
 header=--header
 : >"$out/queries.md"

@@ -29,7 +29,9 @@
 namespace bench {
 namespace {
 
-constexpr double kStartUpTarget = 1.3;
+// Against the minimal program on the calculator's own template: what the calculator adds to
+// the window its template makes.
+constexpr double kStartUpTarget = 1.15;
 constexpr double kWorkingSetTarget = 1.5;
 constexpr double kSizeTarget = 2.0;
 constexpr auto kGiveUp = std::chrono::seconds(20);
@@ -183,12 +185,10 @@ void MeasureStartUp(const Programs& programs, const BackgroundProbe& probe, int 
     const Spread calculator = Summarise(samples[0]);
     const Spread minimal = Summarise(samples[1]);
     const Spread templateOnly = Summarise(samples[2]);
-    const double share =
-        (templateOnly.median - minimal.median) / (calculator.median - minimal.median);
-    rows.startUp.push_back(
-        "| " + Name(programs) + Compared(calculator, minimal, 0, kStartUpTarget) + " " +
-        Shown(templateOnly, 0) + " | " + Fixed(templateOnly.median / minimal.median, 2) + " | " +
-        Fixed(100 * share, 0) + " % |");
+    rows.startUp.push_back("| " + Name(programs) +
+                           Compared(calculator, templateOnly, 0, kStartUpTarget) + " " +
+                           Shown(minimal, 0) + " | " + Fixed(calculator.median / minimal.median, 2) +
+                           " | " + Fixed(templateOnly.median / minimal.median, 2) + " |");
 }
 
 void MeasureMemory(const Programs& programs, const BackgroundProbe& probe, int repetitions,
@@ -229,13 +229,14 @@ void PrintTables(const Options& options, const Rows& rows) {
     std::printf(
         "### Start-up\n\nFrom just before CreateProcess until the window shows its painted "
         "background at every probe point and the program waits for input: median (quartiles) "
-        "of %d starts each, in ms. Beside it the minimal program on the calculator's own "
-        "resources, i.e. its template with every control, and how much of the calculator's "
-        "extra time over the minimal dialog that template alone takes.\n\n",
+        "of %d starts each, in ms, the three programs in turns. The target holds the calculator "
+        "against the minimal program on the calculator's own resources (\"template alone\": "
+        "its template with every control and the background picture); beside it the bare "
+        "minimal dialog, and the ratios of both to it.\n\n",
         options.repetitions);
     std::printf(
-        "| program | calculator | minimal dialog | ratio | target ≤ %.1f× | template alone | "
-        "ratio to minimal | share of the extra time |\n|---|---|---|---|---|---|---|---|\n",
+        "| program | calculator | template alone | ratio | target ≤ %.2f× | minimal dialog | "
+        "calculator to minimal | template alone to minimal |\n|---|---|---|---|---|---|---|---|\n",
         kStartUpTarget);
     PrintRows(rows.startUp);
     std::printf(

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quorvane_test {
 namespace {
@@ -156,22 +157,60 @@ void ExpectPaintsTheBackgroundPicture(HBRUSH brush) {
     ::DeleteObject(picture);
 }
 
-TEST_F(QuorvaneFrame, StaticsAreTransparentOverThePictureBrush) {
-    const Canvas canvas(8, 8);
-    ::SetBkMode(canvas.dc(), OPAQUE);
-    const HBRUSH brush = ColourFor(m_dialog, WM_CTLCOLORSTATIC, canvas.dc(), Item(1038));
-    EXPECT_EQ(::GetBkMode(canvas.dc()), TRANSPARENT);
-    ExpectPaintsTheBackgroundPicture(brush);
+// The dialog's static children.
+std::vector<HWND> StaticsOf(HWND dialog) {
+    std::vector<HWND> statics;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[8] = {};
+        ::GetClassNameW(child, name, 8);
+        if (::lstrcmpiW(name, L"Static") == 0) {
+            statics.push_back(child);
+        }
+    }
+    return statics;
+}
+
+// Every static is drawn transparently, and the brush it gets, painted into its DC from its
+// client origin, shows pixel for pixel what the dialog's own brush shows under it (the
+// picture, starting over below its last row).
+TEST_F(QuorvaneFrame, EveryStaticShowsThePictureThatLiesUnderIt) {
+    RECT client{};
+    ::GetClientRect(m_dialog, &client);
+    const Canvas whole(client.right, client.bottom);
+    {
+        const Canvas colours(8, 8);
+        whole.Fill(ColourFor(m_dialog, WM_CTLCOLORDLG, colours.dc(), m_dialog));
+    }
+    const std::vector<HWND> statics = StaticsOf(m_dialog);
+    ASSERT_GE(statics.size(), 17u);
+    for (const HWND control : statics) {
+        SCOPED_TRACE(::GetDlgCtrlID(control));
+        RECT own{};
+        ::GetClientRect(control, &own);
+        const Canvas part(own.right, own.bottom);
+        ::SetBkMode(part.dc(), OPAQUE);
+        part.Fill(ColourFor(m_dialog, WM_CTLCOLORSTATIC, part.dc(), control));
+        EXPECT_EQ(::GetBkMode(part.dc()), TRANSPARENT);
+        POINT corner{0, 0};
+        ::MapWindowPoints(control, m_dialog, &corner, 1);
+        int differing = 0;
+        for (int y = 0; y < own.bottom; ++y) {
+            for (int x = 0; x < own.right; ++x) {
+                differing += ::GetPixel(part.dc(), x, y) !=
+                             ::GetPixel(whole.dc(), corner.x + x, corner.y + y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(QuorvaneFrame, DialogBackgroundIsThePictureBrush) {
     const Canvas canvas(8, 8);
     ::SetBkMode(canvas.dc(), OPAQUE);
-    const HBRUSH forStatic = ColourFor(m_dialog, WM_CTLCOLORSTATIC, canvas.dc(), Item(1038));
-    ::SetBkMode(canvas.dc(), OPAQUE);
     const HBRUSH forDialog = ColourFor(m_dialog, WM_CTLCOLORDLG, canvas.dc(), m_dialog);
-    EXPECT_EQ(forDialog, forStatic);
     EXPECT_EQ(::GetBkMode(canvas.dc()), OPAQUE);
+    ExpectPaintsTheBackgroundPicture(forDialog);
 }
 
 TEST_F(QuorvaneFrame, EditBoxesKeepThePlatformsBrushAndColours) {
@@ -249,9 +288,11 @@ TEST(QuorvaneGdi, FontsAndBrushExistOncePerDialogAndGoWithIt) {
         ASSERT_TRUE(calculator.Create());
         afx_test::PumpMessages();
         // The three form fonts, and each height below the result font (40) and the prize
-        // font (16) for the texts too wide for their fields.
+        // font (16) for the texts too wide for their fields; the picture brush and its cut
+        // for each static.
         EXPECT_EQ(afx::GdiCounters::Live(afx::GdiKind::Font), fonts + 3 + 39 + 15);
-        EXPECT_EQ(afx::GdiCounters::Live(afx::GdiKind::Brush), brushes + 1);
+        EXPECT_EQ(afx::GdiCounters::Live(afx::GdiKind::Brush),
+                  brushes + 1 + static_cast<long>(StaticsOf(calculator.m_hWnd).size()));
         calculator.DestroyWindow();
         afx_test::PumpMessages();
     }

@@ -7,27 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "betcalc_path.h"
-#include "program_run.h"
+#include "betcalc_run.h"
 
 namespace {
 
+using bet_test::Betcalc;
+using bet_test::Joined;
 using bet_test::ProgramRun;
 using nlohmann::json;
 
 constexpr char kDraw[] = "03 15 22 28 33 + 05 12";
-
-ProgramRun Betcalc(const std::vector<std::string>& args) {
-    return bet_test::RunProgram(kBetcalcPath, args);
-}
-
-std::string Joined(const std::vector<std::string>& args) {
-    std::string joined;
-    for (const std::string& arg : args) {
-        joined += " '" + arg + "'";
-    }
-    return joined;
-}
 
 std::vector<std::string> With(std::vector<std::string> args, size_t at, const std::string& arg) {
     args.insert(args.begin() + static_cast<std::ptrdiff_t>(at), arg);

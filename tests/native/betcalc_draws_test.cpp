@@ -8,17 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "betcalc_path.h"
-#include "program_run.h"
+#include "betcalc_run.h"
 
 namespace {
 
+using bet_test::Betcalc;
 using bet_test::ProgramRun;
 using nlohmann::json;
-
-ProgramRun Betcalc(const std::vector<std::string>& args) {
-    return bet_test::RunProgram(kBetcalcPath, args);
-}
 
 json Answer(std::vector<std::string> args) {
     args.insert(args.begin(), "--json");

@@ -9,20 +9,16 @@
 
 #include "arith/bet_outcomes.h"
 #include "arith/rules.h"
-#include "betcalc_path.h"
+#include "betcalc_run.h"
 #include "binomial.h"
 #include "front_banker/front_banker_bet.h"
-#include "program_run.h"
 
 namespace {
 
+using bet_test::Betcalc;
 using bet_test::Binomial;
 using bet_test::ProgramRun;
 using nlohmann::json;
-
-ProgramRun Betcalc(const std::vector<std::string>& args) {
-    return bet_test::RunProgram(kBetcalcPath, args);
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

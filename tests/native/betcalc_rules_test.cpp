@@ -5,16 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "betcalc_path.h"
-#include "program_run.h"
+#include "betcalc_run.h"
 
 namespace {
 
+using bet_test::Betcalc;
 using bet_test::ProgramRun;
-
-ProgramRun Betcalc(const std::vector<std::string>& args) {
-    return bet_test::RunProgram(kBetcalcPath, args);
-}
 
 // The value of a key<TAB>value line, or "(none)".
 std::string Value(const std::string& out, const std::string& key) {

@@ -6,19 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "betcalc_path.h"
-#include "program_run.h"
+#include "betcalc_run.h"
 
 namespace {
 
+using bet_test::Betcalc;
 using bet_test::ProgramRun;
 using nlohmann::json;
 
 constexpr char kDraw[] = "03 15 22 28 33 + 05 12";
-
-ProgramRun Betcalc(const std::vector<std::string>& args) {
-    return bet_test::RunProgram(kBetcalcPath, args);
-}
 
 std::vector<std::string> Args(const std::vector<std::string>& options, const std::string& ticket,
                               const char* draw) {

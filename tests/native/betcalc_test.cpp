@@ -4,26 +4,15 @@
 #include <vector>
 
 #include "arith/rules.h"
-#include "betcalc_path.h"
+#include "betcalc_run.h"
 #include "front_banker/front_banker_bet.h"
-#include "program_run.h"
 #include "rear_banker/rear_banker_bet.h"
 
 namespace {
 
+using bet_test::Betcalc;
+using bet_test::Joined;
 using bet_test::ProgramRun;
-
-ProgramRun Betcalc(const std::vector<std::string>& args) {
-    return bet_test::RunProgram(kBetcalcPath, args);
-}
-
-std::string Joined(const std::vector<std::string>& args) {
-    std::string joined;
-    for (const std::string& arg : args) {
-        joined += " '" + arg + "'";
-    }
-    return joined;
-}
 
 int CountLinesStartingWith(const std::string& text, const std::string& prefix) {
     int count = 0;

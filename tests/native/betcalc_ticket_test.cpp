@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "arith/rules.h"
-#include "betcalc_path.h"
-#include "program_run.h"
+#include "betcalc_run.h"
 
 namespace {
 
+using bet_test::Betcalc;
 using bet_test::ProgramRun;
-
-ProgramRun Betcalc(const std::vector<std::string>& args) {
-    return bet_test::RunProgram(kBetcalcPath, args);
-}
 
 // The lines of `text` from the one starting with `key` on.
 std::string From(const std::string& text, const std::string& key) {

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "edition_prices.h"
 #include "ticket/ticket_notation.h"
 #include "shipped_history.h"
+#include "ticket_single_bets.h"
 
 namespace {
 
@@ -18,45 +18,12 @@ using bet::DrawRecord;
 using bet::Edition;
 using bet::Stake;
 using bet::Ticket;
-using Numbers = std::vector<int32_t>;
+using bet_test::HitsIn;
+using bet_test::Numbers;
+using bet_test::ZoneSets;
 
 const bet::DrawHistory& History() {
     return bet_test::ShippedHistory();
-}
-
-void ForEachChoice(const Numbers& pool, int count, const std::function<void(const Numbers&)>& f) {
-    Numbers chosen;
-    std::function<void(size_t)> extend = [&](size_t from) {
-        if (static_cast<int>(chosen.size()) == count) {
-            f(chosen);
-            return;
-        }
-        for (size_t i = from; i < pool.size(); ++i) {
-            chosen.push_back(pool[i]);
-            extend(i + 1);
-            chosen.pop_back();
-        }
-    };
-    if (count >= 0) {
-        extend(0);
-    }
-}
-
-std::vector<Numbers> ZoneSets(const bet::TicketZone& zone, int pick) {
-    std::vector<Numbers> sets;
-    ForEachChoice(zone.drags, pick - static_cast<int>(zone.bankers.size()), [&](const Numbers& d) {
-        Numbers set = zone.bankers;
-        set.insert(set.end(), d.begin(), d.end());
-        sets.push_back(set);
-    });
-    return sets;
-}
-
-template <class Drawn>
-int Hits(const Numbers& numbers, const Drawn& drawn) {
-    return static_cast<int>(std::count_if(numbers.begin(), numbers.end(), [&](int32_t n) {
-        return std::find(drawn.begin(), drawn.end(), n) != drawn.end();
-    }));
 }
 
 // The boundaries and the threshold as the draw announcements show them.
@@ -89,8 +56,8 @@ OracleDraw Oracle(const std::vector<Ticket>& lines, size_t index, const Stake& s
     for (const Ticket& line : lines) {
         for (const Numbers& basic : ZoneSets(line.basic, 5)) {
             for (const Numbers& special : ZoneSets(line.special, 2)) {
-                const int f = Hits(basic, draw.basic);
-                const int b = Hits(special, draw.special);
+                const int f = HitsIn(basic, draw.basic);
+                const int b = HitsIn(special, draw.special);
                 const auto priceAt = [&](bool high) {
                     return bet_test::PriceOf(edition, high, f, b);
                 };

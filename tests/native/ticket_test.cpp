@@ -17,6 +17,7 @@
 #include "prize_notation.h"
 #include "rear_banker/rear_banker_bet.h"
 #include "ticket/ticket.h"
+#include "ticket_single_bets.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ using bet::TicketAnswer;
 using bet::TicketForm;
 using bet::TicketStatus;
 using bet::TicketZone;
-using Numbers = std::vector<int32_t>;
+using bet_test::Numbers;
+using bet_test::ZoneSets;
 
 // What one single bet of class f+b wins: a letter or a fixed amount in yuan.
 struct Win {
@@ -50,43 +52,6 @@ Win WinOf(int f, int b) {
     return {0, 0};
 }
 
-// Every way to take `count` numbers out of `pool`.
-void ForEachChoice(const Numbers& pool, int count, const std::function<void(const Numbers&)>& use) {
-    Numbers chosen;
-    const std::function<void(size_t)> extend = [&](size_t from) {
-        if (std::cmp_equal(chosen.size(), count)) {
-            use(chosen);
-            return;
-        }
-        for (size_t i = from; i < pool.size(); ++i) {
-            chosen.push_back(pool[i]);
-            extend(i + 1);
-            chosen.pop_back();
-        }
-    };
-    if (count >= 0) {
-        extend(0);
-    }
-}
-
-int Drawn(const Numbers& numbers, const Numbers& draw) {
-    return static_cast<int>(std::count_if(numbers.begin(), numbers.end(), [&](int32_t n) {
-        return std::find(draw.begin(), draw.end(), n) != draw.end();
-    }));
-}
-
-// The single bets of one zone as number sets: all bankers and the rest from the drags.
-std::vector<Numbers> ZoneSets(const TicketZone& zone, int pick) {
-    std::vector<Numbers> sets;
-    ForEachChoice(zone.drags, pick - static_cast<int>(zone.bankers.size()),
-                  [&](const Numbers& drags) {
-                      Numbers set = zone.bankers;
-                      set.insert(set.end(), drags.begin(), drags.end());
-                      sets.push_back(set);
-                  });
-    return sets;
-}
-
 struct BruteForce {
     int64_t bets = 0;
     bet_test::PrizeParts prize;
@@ -99,9 +64,9 @@ BruteForce Enumerate(const Ticket& ticket, const Draw& draw) {
     const std::vector<Numbers> specialSets = ZoneSets(ticket.special, 2);
     for (const Numbers& basic : basicSets) {
         EXPECT_EQ(basic.size(), 5u);
-        const int f = Drawn(basic, draw.basic);
+        const int f = bet_test::HitsIn(basic, draw.basic);
         for (const Numbers& special : specialSets) {
-            const int b = Drawn(special, draw.special);
+            const int b = bet_test::HitsIn(special, draw.special);
             ++result.bets;
             ++result.classes[f][b];
             const Win win = WinOf(f, b);
@@ -171,10 +136,10 @@ std::optional<bet::BankerBetTexts> CalculatorTexts(const TicketAnswer& answer,
 
 // The form and counts follow from the numbers alone.
 void ExpectCounts(const TicketAnswer& answer, const Ticket& t, const Draw& d) {
-    const int32_t basicBankerHits = Drawn(t.basic.bankers, d.basic);
-    const int32_t basicDragHits = Drawn(t.basic.drags, d.basic);
-    const int32_t specialBankerHits = Drawn(t.special.bankers, d.special);
-    const int32_t specialDragHits = Drawn(t.special.drags, d.special);
+    const int32_t basicBankerHits = bet_test::HitsIn(t.basic.bankers, d.basic);
+    const int32_t basicDragHits = bet_test::HitsIn(t.basic.drags, d.basic);
+    const int32_t specialBankerHits = bet_test::HitsIn(t.special.bankers, d.special);
+    const int32_t specialDragHits = bet_test::HitsIn(t.special.drags, d.special);
     std::vector<std::pair<std::string, int32_t>> expected;
     if (t.basic.bankers.empty() && t.special.bankers.empty()) {
         EXPECT_EQ(answer.form, TicketForm::kCompound);

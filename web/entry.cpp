@@ -15,6 +15,7 @@
 #include "cli/forms.h"
 #include "cli/json.h"
 #include "cli/run.h"
+#include "draws/carried_draws.h"
 #include "exchange.h"
 #include "packed_texts.h"
 
@@ -47,7 +48,7 @@ EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length
         return ErrorAnswer("arguments not packed");
     }
     const std::vector<std::string_view> views(arguments->begin(), arguments->end());
-    betcalc::Answer answer = betcalc::Respond(views);
+    betcalc::Answer answer = betcalc::Respond(views, bet::CarriedDraws());
     betcalc::json::Value json;
     if (answer.json) {
         json = std::move(*answer.json);
@@ -118,7 +119,8 @@ EMSCRIPTEN_KEEPALIVE const char* bet_rules() {
     }
     return Reply(betcalc::json::Object{
         {"editions", std::move(editions)},
-        {"multiple", betcalc::json::Object{{"min", bet::kMultiple.min}, {"max", bet::kMultiple.max}}},
+        {"multiple",
+         betcalc::json::Object{{"min", bet::kMultiple.min}, {"max", bet::kMultiple.max}}},
         {"compound_cells", std::move(cells)}});
 }
 

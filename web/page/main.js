@@ -50,16 +50,19 @@ class Controller {
     this.view.addOn = this.state.rules.addOn;
     const calculators = tabs.filter((each) => !each.render);
     const shown = calculators.filter((tab) => tab.form === this.state.form);
+    const ownShown = this.ownTabs.filter((own) => own.tab.form === this.state.form);
     const fill = (list, withOutcomes) => list.forEach((tab) => {
       this.view.setTexts(tab, this.state.texts.get(tab.form));
       this.query(tab, true, withOutcomes);
     });
     const rest = () => {
       fill(calculators.filter((tab) => !shown.includes(tab) || opening), true);
-      this.ownTabs.forEach((own) => own.show());
+      this.ownTabs.forEach((own) =>
+        (opening && ownShown.includes(own) ? own.showOutcomes?.() : own.show()));
     };
     fill(shown, !opening);
-    if (opening && !this.state.tab.render) {
+    if (opening) {
+      ownShown.forEach((own) => own.show({ withOutcomes: false }));
       this.showTab();
       // After the frame that paints them; the page is busy until then.
       const main = document.querySelector('[data-forms]');

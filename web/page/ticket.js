@@ -68,6 +68,8 @@ class TicketTab {
     this.view = new TicketView(this.panel);
     this.chosen = emptyChoice();
     this.timer = null;
+    // The answer whose outcome table is still to be shown.
+    this.deferred = null;
     this.listen();
   }
 
@@ -123,8 +125,9 @@ class TicketTab {
     });
   }
 
-  // Called by the page whenever the address or the rules change: shows the ticket they hold.
-  show() {
+  // Called by the page whenever the address or the rules change: shows the ticket they hold;
+  // on opening its outcome table waits for showOutcomes.
+  show({ withOutcomes = true } = {}) {
     const [ticket, draw] = this.texts;
     this.view.setText('ticket', ticket);
     this.view.setText('draw', draw);
@@ -135,7 +138,16 @@ class TicketTab {
         this.chosen = choiceOf(json.ticket);
       }
     }
-    this.check(true);
+    this.check(true, withOutcomes);
+  }
+
+  showOutcomes() {
+    if (this.deferred) {
+      const [values, rules] = this.deferred;
+      this.deferred = null;
+      this.controller.view.showOutcomes(this.tab.form, this.outcomes(values, rules));
+      this.view.markOutcome(values.hit_type);
+    }
   }
 
   tap(button) {
@@ -223,8 +235,9 @@ class TicketTab {
 
   // Shows the answer for the ticket and draw as they read now. A refusal waits for a pause in
   // the typing unless `now`.
-  check(now) {
+  check(now, withOutcomes = true) {
     clearTimeout(this.timer);
+    this.deferred = null;
     this.timer = null;
     history.replaceState(null, '', this.controller.state.address());
     const [ticket, draw] = this.texts;
@@ -234,10 +247,10 @@ class TicketTab {
       return;
     }
     const drawNumber = drawNumberOf(draw);
-    const missing = drawNumber !== null && !this.controller.draws.has(drawNumber);
-    const answer = missing ? null
-      : this.run(draw.trim() ? [ticket, draw] : [ticket], drawNumber !== null);
-    if (missing || answer.status !== 0) {
+    const answer = this.run(draw.trim() ? [ticket, draw] : [ticket], drawNumber !== null);
+    // betcalc names a draw the history lacks in its own words; the page says it in the player's.
+    const missing = answer.status !== 0 && drawNumber !== null && !this.controller.draws.has(drawNumber);
+    if (answer.status !== 0) {
       const message = missing ? drawMissingMessage(drawNumber, this.controller.draws)
         : answer.json.error ?? answer.err;
       if (now) {
@@ -261,7 +274,7 @@ class TicketTab {
     if (values.lines) {
       this.showSlip(values, rules);
     } else {
-      this.showAnswer(values, rules);
+      this.showAnswer(values, rules, withOutcomes);
     }
   }
 
@@ -281,7 +294,7 @@ class TicketTab {
 
   // The ticket's form and counts, then the results its calculator shows, in its own order;
   // at a draw number the draw and the prize in yuan, before and after tax, and each level won.
-  showAnswer(values, rules) {
+  showAnswer(values, rules, withOutcomes) {
     this.panel.classList.remove('refused');
     const formTab = tabs.find((each) => each.form === values.form);
     const fields = new Map(formTab.groups.flatMap((group) => group.fields)
@@ -317,9 +330,11 @@ class TicketTab {
     this.view.showWins(values.wins ?? null, rules.addOn);
     this.view.showLines(null);
     this.controller.view.showLegends(this.panel.querySelector('.answer'));
-    this.controller.view.showOutcomes(this.tab.form, this.outcomes(values, rules));
-    this.view.markOutcome(values.hit_type);
     this.controller.view.showPricedBy(this.tab.form, rules.describe());
+    this.deferred = [values, rules];
+    if (withOutcomes) {
+      this.showOutcomes();
+    }
   }
 
   // A slip: each line's answer in a table, and the totals; no outcome table, since the lines

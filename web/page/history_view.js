@@ -32,7 +32,8 @@ const RESULTS = [
 export function renderHistoryTab(tab) {
   const ticket = element('fieldset', {},
     element('legend', {}, '我的彩票'),
-    element('p', { class: 'history-ticket' }, element('output', { 'data-history-ticket': '' })),
+    // The ticket as written, which wraps between its numbers on a phone.
+    element('p', { class: 'history-ticket', 'data-history-ticket': '' }),
     element('p', { class: 'hint' }, '号码在「对奖」页选择或粘贴。'));
   const range = element('fieldset', {},
     element('legend', {}, '开奖期范围'),

@@ -130,6 +130,22 @@ describe('对奖 at a draw number of every edition', () => {
     }
   });
 
+  test('a draw found by its date reads as its number', async () => {
+    const ticket = ticketFor('compound', drawOf('26095'));
+    const { page, problems, close } = await openPage(browser, '#ticket');
+    try {
+      await page.getByLabel('投注号码（可粘贴）').fill(ticket.notation);
+      const box = page.getByLabel('本期开奖号码');
+      await box.fill('2026-08-22');
+      await box.press('Enter');
+      assert.equal(await box.inputValue(), '26095');
+      assert.deepEqual((await shown(page)).fields, expected(ticket.notation, '26095').fields);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
   test('a draw the history does not hold is named, in the page\'s words', async () => {
     const { json: latest } = betcalc('draw');
     const { page, problems, close } = await openPage(browser, ticketLink('', '01 02 03 04 05 + 01 02', '30001'));

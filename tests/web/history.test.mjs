@@ -105,7 +105,7 @@ describe('历史 as betcalc history gives it', () => {
       await tapTicket(page, ticket);
       await page.getByRole('tab', { name: '历史' }).click();
       const whole = await expectHistory(page, ticket.notation, [], [], 'whole');
-      for (const [label, text] of [['从第几期起', '26001'], ['到第几期止', '26100']]) {
+      for (const [label, text] of [['从第几期起', '26001'], ['到第几期止', betcalc('draw', '26100').json.date]]) {
         const box = page.getByLabel(label);
         await box.fill(text);
         await box.press('Enter');

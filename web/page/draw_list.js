@@ -45,8 +45,14 @@ export class DrawList {
     return at < 0 ? -1 : this.all.length - 1 - at;
   }
 
-  dateOf(number) {
-    return this.all.find(([each]) => each === number)?.[1] ?? '';
+  // The number of the draw held on a day written 2026-08-22 (or 2026/8/22), or null.
+  numberOn(text) {
+    const day = /^\s*(\d{4})[-/.](\d{1,2})[-/.](\d{1,2})\s*$/.exec(String(text ?? ''));
+    if (!day) {
+      return null;
+    }
+    const date = `${day[1]}-${day[2].padStart(2, '0')}-${day[3].padStart(2, '0')}`;
+    return this.all.find(([, each]) => each === date)?.[0] ?? null;
   }
 
   // The list a box with list="draw-list" offers, made once into the document.

@@ -54,9 +54,13 @@ class HistoryTab {
     });
   }
 
+  // A draw found by its date reads as its number.
   rangeTyped() {
-    this.texts[1] = this.view.input('from').value;
-    this.texts[2] = this.view.input('to').value;
+    ['from', 'to'].forEach((key, i) => {
+      const box = this.view.input(key);
+      box.value = this.controller.draws.numberOn(box.value) ?? box.value;
+      this.texts[i + 1] = box.value;
+    });
     this.compute();
   }
 

@@ -88,7 +88,7 @@ export class HistoryView {
       }
     }
     this.panel.querySelector('[data-history-range]').textContent =
-      `留空即全部开奖：第${range.oldest}期到第${range.latest}期。`;
+      `填期号或开奖日期；留空即全部开奖：第${range.oldest}期到第${range.latest}期。`;
   }
 
   showMessage(message) {

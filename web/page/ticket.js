@@ -204,6 +204,11 @@ class TicketTab {
       this.paste(now);
       return;
     }
+    // A draw found by its date reads as its number.
+    const onDate = now ? this.controller.draws.numberOn(this.view.input('draw').value) : null;
+    if (onDate) {
+      this.view.setText('draw', onDate);
+    }
     this.texts[1] = this.view.input('draw').value;
     this.check(now);
   }

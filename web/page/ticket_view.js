@@ -68,7 +68,7 @@ export function renderTicketTab(tab) {
   const draw = element('fieldset', { class: 'draw-numbers' },
     element('legend', {}, '开奖号码'),
     line('ticket-draw', '本期开奖号码', 'draw', '26095 或 03 15 22 28 33 + 05 12',
-      '填期号（如26095）按该期开奖和奖金计算，也可直接填开奖号码。'));
+      '填期号（如26095）或开奖日期（如2026-08-22）按该期开奖和奖金计算，也可直接填开奖号码。'));
   return element('section', { class: 'calculator ticket', id: `panel-${tab.form}`,
                               role: 'tabpanel', 'aria-labelledby': `tab-${tab.form}`,
                               'data-form': tab.form, hidden: true },

@@ -146,6 +146,19 @@ describe('对奖 at a draw number of every edition', () => {
     }
   });
 
+  test('digits that are no draw number are named in the page\'s words', async () => {
+    for (const typed of ['2609', '260950']) {
+      assert.equal(betcalc('ticket', '01 02 03 04 05 + 01 02', typed).status, 2);
+      const { page, problems, close } = await openPage(browser, ticketLink('', '01 02 03 04 05 + 01 02', typed));
+      try {
+        assert.equal((await readPanel(page, 'ticket')).message, '期号应为5位数字（如26095）或7位数字（如2026095）。');
+        assert.deepEqual(problems, []);
+      } finally {
+        await close();
+      }
+    }
+  });
+
   test('a draw the history does not hold is named, in the page\'s words', async () => {
     const { json: latest } = betcalc('draw');
     const { page, problems, close } = await openPage(browser, ticketLink('', '01 02 03 04 05 + 01 02', '30001'));

@@ -9,14 +9,13 @@ import { RANGE_LENGTH, HistoryView, renderHistoryTab } from 'betquery/history_vi
 import { TEXT_LENGTHS } from 'betquery/ticket_view.js';
 import { EVERY_DRAW } from 'betquery/rules_bar.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
-import { drawMissingMessage } from 'betquery/yuan.js';
+import { CHINESE, drawMissingMessage } from 'betquery/yuan.js';
 
 // betcalc's own words for a stretch it cannot take are not the player's language; the page
 // checks the stretch first and says so itself.
 const ORDER_MESSAGE = '起始期号晚于截止期号，请重新填写。';
 const NO_TICKET_MESSAGE = '请先在「对奖」页选出或粘贴投注号码。';
 const REFUSED_MESSAGE = '这注号码无法按历史开奖计算。';
-const CHINESE = /[\u4e00-\u9fff]/;
 
 class HistoryTab {
   constructor(tab, controller) {

@@ -10,7 +10,9 @@ import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
 import {
   GRID_COLUMNS, TEXT_LENGTHS, TicketView, ZONE_SIZES, renderTicketTab, twoDigits,
 } from 'betquery/ticket_view.js';
-import { drawMissingMessage, unknownLevelsMessage } from 'betquery/yuan.js';
+import {
+  CHINESE, DRAW_NUMBER_FORM_MESSAGE, drawMissingMessage, unknownLevelsMessage,
+} from 'betquery/yuan.js';
 
 // A tap moves a ball one step along this cycle.
 const NEXT_STATE = { none: 'drag', drag: 'banker', banker: 'none' };
@@ -256,8 +258,9 @@ class TicketTab {
     // betcalc names a draw the history lacks in its own words; the page says it in the player's.
     const missing = answer.status !== 0 && drawNumber !== null && !this.controller.draws.has(drawNumber);
     if (answer.status !== 0) {
+      const said = answer.json.error ?? answer.err;
       const message = missing ? drawMissingMessage(drawNumber, this.controller.draws)
-        : answer.json.error ?? answer.err;
+        : CHINESE.test(said) ? said : DRAW_NUMBER_FORM_MESSAGE;
       if (now) {
         this.refuse(message);
       } else {

@@ -25,6 +25,9 @@ const cases = [
   { draw: '26114', shape: 'compound', rules: '2026', pool: null },
 ];
 
+// The first draw of each edition, as betcalc --help lists them.
+const firstDrawOf = (edition) => ({ 2007: '07001', 2009: '10015', 2014: '14052', 2019: '19019', 2026: '26014' })[edition];
+
 const ticketLink = (prefix, notation, draw) =>
   `#${prefix ?? ''}ticket/${encodeURIComponent(notation)}/${encodeURIComponent(draw)}`;
 
@@ -75,6 +78,12 @@ async function expectAnswer(page, notation, what, { draw, rules, pool, stake }) 
   }
   assert.deepEqual(got.bar, { edition: rules, editionFixed: true, high: pool === true, highFixed: true },
                    `${what}: the rules bar`);
+  const tier = { true: ' · 奖池8亿元以上', false: ' · 奖池不足8亿元', null: ' · 奖池金额未知', undefined: '' }[pool];
+  const stakeWords = [...(stake?.includes('--addon') ? [' · 追加投注'] : []),
+                      ...(stake?.includes('--multiple') ? [` · ${stake.at(-1)}倍`] : [])].join('');
+  assert.equal(await page.locator('[data-form="ticket"] .answer [data-priced-by]').textContent(),
+               `计奖规则：${rules}年版（${firstDrawOf(rules)}期起）${tier}${stakeWords}`,
+               `${what}: priced by`);
   // Where an amount is unknown there is no total; where every amount is known, the total.
   assert.equal(got.fields.prize_yuan === undefined, (want.json.unknown_levels ?? []).length > 0, what);
 }

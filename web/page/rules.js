@@ -27,7 +27,8 @@ export class Rules {
     this.high = high && highPoolEditions.has(edition);
     this.addOn = addOn;
     this.multiple = multiple;
-    this.poolUnknown = false;
+    // At a draw of an edition with a high-pool table: whether its pool was high (null: unknown).
+    this.atDrawPool = undefined;
   }
 
   // The calculator windows' rules, which a link without rules keeps meaning.
@@ -94,7 +95,7 @@ export class Rules {
   atDraw(edition, poolHigh) {
     const rules = new Rules({ edition, high: poolHigh === true, addOn: this.addOn,
                               multiple: this.multiple });
-    rules.poolUnknown = poolHigh === null && rules.hasHighPool;
+    rules.atDrawPool = rules.hasHighPool ? poolHigh : undefined;
     return rules;
   }
 
@@ -104,7 +105,9 @@ export class Rules {
     const parts = [`${this.edition}年版（${firstDraw}期起）`];
     if (this.high) {
       parts.push('奖池8亿元以上');
-    } else if (this.poolUnknown) {
+    } else if (this.atDrawPool === false) {
+      parts.push('奖池不足8亿元');
+    } else if (this.atDrawPool === null) {
       parts.push('奖池金额未知');
     }
     if (this.addOn) {

@@ -15,6 +15,8 @@
 #include "cli/forms.h"
 #include "cli/json.h"
 #include "cli/run.h"
+#include "draws/carried_draws.h"
+#include "draws/draw_record.h"
 #include "exchange.h"
 #include "packed_texts.h"
 
@@ -47,7 +49,7 @@ EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length
         return ErrorAnswer("arguments not packed");
     }
     const std::vector<std::string_view> views(arguments->begin(), arguments->end());
-    betcalc::Answer answer = betcalc::Respond(views);
+    betcalc::Answer answer = betcalc::Respond(views, bet::CarriedDraws());
     betcalc::json::Value json;
     if (answer.json) {
         json = std::move(*answer.json);
@@ -118,8 +120,32 @@ EMSCRIPTEN_KEEPALIVE const char* bet_rules() {
     }
     return Reply(betcalc::json::Object{
         {"editions", std::move(editions)},
-        {"multiple", betcalc::json::Object{{"min", bet::kMultiple.min}, {"max", bet::kMultiple.max}}},
+        {"multiple",
+         betcalc::json::Object{{"min", bet::kMultiple.min}, {"max", bet::kMultiple.max}}},
         {"compound_cells", std::move(cells)}});
+}
+
+// The draws the history holds, latest first, for the page's list of them: {"draws": [["26133",
+// "2026-11-21", "10 11 25 30 32 + 09 10"], ...]}.
+EMSCRIPTEN_KEEPALIVE const char* bet_draws() {
+    const auto twoDigits = [](int32_t number) {
+        return std::string(number < 10 ? "0" : "") + std::to_string(number);
+    };
+    betcalc::json::Array list;
+    const auto draws = bet::CarriedDraws();
+    for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw) {
+        std::string numbers;
+        for (const int32_t number : draw->basic) {
+            numbers += twoDigits(number) + ' ';
+        }
+        numbers += '+';
+        for (const int32_t number : draw->special) {
+            numbers += ' ' + twoDigits(number);
+        }
+        list.emplace_back(betcalc::json::Array{bet::DrawNumberText(draw->number),
+                                               bet::DrawDateText(draw->date), numbers});
+    }
+    return Reply(betcalc::json::Object{{"draws", std::move(list)}});
 }
 
 }  // extern "C"

@@ -42,6 +42,7 @@ done
 loads=21
 [[ $quick == --quick ]] && loads=5
 node bench/web/load_bench.mjs "$web/betquery.html" "$work" "$loads" >"$work/load.md"
+bench/web/history_measure.sh "$native" "$web" "$work" "$wasm_build" "$clang_build" "$turns" "$loads"
 
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$native/CMakeCache.txt")
 compiler=$(readlink -f "$compiler")
@@ -68,4 +69,5 @@ browser=$(chromium --version 2>/dev/null | sed 's/ built on.*//')
         }'
     echo
     cat "$work/load.md"
+    cat "$work/history.md"
 } >"$work/web.md"

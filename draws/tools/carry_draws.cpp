@@ -1,13 +1,17 @@
 // Build step: reads a history file with ReadDrawsCsv and writes it as the C++ table behind
-// CarriedDraws; a file the reader refuses fails the build with its line and fault.
+// CarriedDraws; a file the reader refuses fails the build with its line and fault. With
+// --packed the table is the history packed (packed_draws.h), unpacked when first asked for: the
+// page carries it so, at a fraction of the size.
 //
-//   carry_draws DRAWS_CSV OUTPUT_CPP
+//   carry_draws [--packed] DRAWS_CSV OUTPUT_CPP
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "draws/draws_csv.h"
+#include "draws/packed_draws.h"
 
 namespace {
 
@@ -42,35 +46,68 @@ std::string Row(const bet::DrawRecord& draw) {
            Known(draw.pool) + ", " + Levels(draw.levels) + ", " + Levels(draw.addOn) + "},\n";
 }
 
+std::string Table(std::span<const bet::DrawRecord> draws) {
+    std::string source = "constexpr DrawRecord kDraws[] = {\n";
+    for (const bet::DrawRecord& draw : draws) {
+        source += Row(draw);
+    }
+    return source +
+           "};\n\n}  // namespace\n\nstd::span<const DrawRecord> CarriedDraws() {\n"
+           "    return kDraws;\n}\n";
+}
+
+std::string PackedTable(const std::string& packed) {
+    std::string source = "constexpr unsigned char kPacked[] = {";
+    for (size_t i = 0; i < packed.size(); ++i) {
+        source +=
+            (i % 24 == 0 ? "\n    " : " ") + std::to_string(static_cast<uint8_t>(packed[i])) + ",";
+    }
+    return source +
+           "\n};\n\n}  // namespace\n\nstd::span<const DrawRecord> CarriedDraws() {\n"
+           "    static const std::vector<DrawRecord> draws =\n"
+           "        *UnpackDraws({reinterpret_cast<const char*>(kPacked), sizeof kPacked});\n"
+           "    return draws;\n}\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: carry_draws DRAWS_CSV OUTPUT_CPP\n";
+    const bool packed = argc == 4 && std::string_view(argv[1]) == "--packed";
+    if (argc != 3 && !packed) {
+        std::cerr << "usage: carry_draws [--packed] DRAWS_CSV OUTPUT_CPP\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
+    const char* const csvPath = argv[argc - 2];
+    std::ifstream in(csvPath, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     if (!in) {
-        std::cerr << argv[1] << ": cannot be read\n";
+        std::cerr << csvPath << ": cannot be read\n";
         return 1;
     }
     const bet::DrawsRead read = bet::ReadDrawsCsv(text.str());
     if (!read.history) {
-        std::cerr << argv[1] << ": " << read.error << '\n';
+        std::cerr << csvPath << ": " << read.error << '\n';
         return 1;
     }
-    std::ostringstream source;
-    source << "// Generated from data/draws.csv by draws/tools/carry_draws.cpp.\n"
-              "#include \"draws/carried_draws.h\"\n\nnamespace bet {\nnamespace {\n\n"
-              "constexpr DrawRecord kDraws[] = {\n";
-    for (const bet::DrawRecord& draw : read.history->Draws()) {
-        source << Row(draw);
+    std::string source =
+        "// Generated from data/draws.csv by draws/tools/carry_draws.cpp.\n"
+        "#include \"draws/carried_draws.h\"\n";
+    if (packed) {
+        const std::optional<std::string> bytes = bet::PackDraws(read.history->Draws());
+        if (!bytes) {
+            std::cerr << csvPath << ": a field cannot be packed\n";
+            return 1;
+        }
+        source +=
+            "\n#include <vector>\n\n#include \"draws/packed_draws.h\"\n\nnamespace bet {\n"
+            "namespace {\n\n" +
+            PackedTable(*bytes);
+    } else {
+        source += "\nnamespace bet {\nnamespace {\n\n" + Table(read.history->Draws());
     }
-    source << "};\n\n}  // namespace\n\nstd::span<const DrawRecord> CarriedDraws() {\n"
-              "    return kDraws;\n}\n\n}  // namespace bet\n";
-    std::ofstream out(argv[2], std::ios::binary);
-    out << source.str();
+    source += "\n}  // namespace bet\n";
+    std::ofstream out(argv[argc - 1], std::ios::binary);
+    out << source;
     return out ? 0 : 1;
 }

@@ -151,7 +151,7 @@ async function everyTab(page) {
   return page.evaluate(() => [...document.querySelectorAll('[data-form]')].map((panel) => ({
     form: panel.dataset.form,
     message: panel.querySelector('[data-field="message"]').textContent,
-    results: [...panel.querySelectorAll('.answer output, [data-ticket-results] dd, [data-ticket-cells] td')]
+    results: [...panel.querySelectorAll('.answer output, [data-ticket-results] dd, [data-ticket-cells] td, .answer table td')]
       .map((node) => node.textContent).filter(Boolean),
     outcomes: !panel.querySelector('[data-outcomes]').hidden,
   })));
@@ -169,7 +169,7 @@ test('when the module stops, every result gives way to the page\'s message', asy
     await page.evaluate(() => { globalThis.trapModule = true; });
     await page.locator('[data-ball="basic-35"]').click();
     const tabs = await everyTab(page);
-    assert.equal(tabs.length, 5);
+    assert.equal(tabs.length, 6);
     for (const tab of tabs) {
       assert.deepEqual(tab, { form: tab.form, message: STOPPED, results: [], outcomes: false });
     }

@@ -27,6 +27,12 @@ const longest = [
              '01 02 03 04 05 + 01 02'),
   ticketLink('2019-addon-x99/', '01 02 | 03 04 05 06 07 08 09 10 + 01 | 02 03 04 05 06 07 08 09 10 11 12',
              '01 02 03 04 05 + 01 02'),
+  // In yuan at a draw number: a first prize and every level below it, and a slip.
+  ticketLink('2019-addon-x99/', '01 04 06 08 10 14 + 01 04 05', '26095'),
+  ticketLink('2019-addon-x99/', '01 04 06 08 10 14 + 01 04 05; 01 02 | 03 04 05 06 07 08 09 10 + 01 | 02 03 04 05 06 07 08 09 10 11 12',
+             '2026095'),
+  // 历史 over both 2026 pool tiers, a dear ticket at 99 times.
+  `#2019-addon-x99/history/${encodeURIComponent('01 02 03 04 05 06 07 08 09 10 11 + 01 02 03 04 05 06 07')}/26001/26133`,
 ];
 
 // In the calculator on show: every term of a result, a table cell or heading that holds a number
@@ -103,7 +109,7 @@ describe('at phone widths nothing is cut and nothing scrolls sideways', () => {
 // Every text a player can see or hear on each tab of the page.
 async function everyText(page) {
   const texts = [];
-  for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖']) {
+  for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖', '历史']) {
     await page.getByRole('tab', { name, exact: true }).click();
     texts.push(await page.evaluate(() => [document.title, document.body.innerText,
       ...[...document.querySelectorAll('[aria-label], [title], [placeholder], [alt]')].flatMap((node) =>
@@ -207,7 +213,7 @@ test('a legend wherever letters appear, naming the add-on when it is priced', as
 test('the tab list keeps its navigation landmark', async () => {
   const { page, problems, close } = await openPage(browser);
   const nav = page.getByRole('navigation', { name: '投注方式' });
-  assert.equal(await nav.getByRole('tab').count(), 5);
+  assert.equal(await nav.getByRole('tab').count(), 6);
   assert.equal(await page.getByRole('tablist').count(), 1);
   assert.deepEqual(problems, []);
   await close();

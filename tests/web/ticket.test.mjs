@@ -275,11 +275,15 @@ describe('ticket: the paste box', () => {
       await box.press('Enter');
       assert.equal((await readPanel(page, 'ticket')).message, '投注号码中的“0x”不是号码');
       assert.deepEqual(await readBalls(page), pressedOf({ b: [1, 2, 3], s: [1, 2] }));
-      // A slip of several lines, which betcalc answers line by line, is checked a line at a time.
+      // A slip of several lines is answered with its lines and totals; its lines have no one
+      // place on the grids.
       await box.fill('01 02 03 04 05 + 01 02; 01 02 03 04 06 + 01 02');
       await box.press('Enter');
-      assert.equal((await readPanel(page, 'ticket')).message, '本页一次核对一注号码，请逐行粘贴');
-      assert.deepEqual(await readBalls(page), pressedOf({ b: [1, 2, 3], s: [1, 2] }));
+      const slip = await readPanel(page, 'ticket');
+      assert.deepEqual([slip.message, slip.lines, slip.bets, slip.cost], ['', '2', '2', '4']);
+      assert.deepEqual(await page.locator('[data-form="ticket"] [data-line] th').allTextContents(),
+                       ['01 02 03 04 05 + 01 02', '01 02 03 04 06 + 01 02']);
+      assert.deepEqual(await readBalls(page), {});
       await page.getByRole('button', { name: '清空' }).click();
       assert.deepEqual(await readBalls(page), {});
       assert.equal(await box.inputValue(), '');

@@ -64,5 +64,7 @@ export async function connect() {
     forms: () => call('bet_forms', [], []),
     // The editions of the prize rules, the multiple's range and the compound cells.
     rules: () => call('bet_rules', [], []),
+    // The draws of the history, latest first: {draws: [[number, date, numbers], ...]}.
+    draws: () => call('bet_draws', [], []),
   };
 }

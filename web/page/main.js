@@ -8,6 +8,7 @@ import { PAGE_FAULT_MESSAGE, PageView } from 'betquery/view.js';
 import { rememberedRules, rememberRules, Rules, useRules } from 'betquery/rules.js';
 import { RulesBar } from 'betquery/rules_bar.js';
 import { keepForOffline } from 'betquery/offline.js';
+import { DrawList } from 'betquery/draw_list.js';
 
 class Controller {
   constructor(bridge) {
@@ -24,6 +25,9 @@ class Controller {
                             this.guard((chosen) => this.chooseRules(chosen)));
     this.timers = new Map();
     this.outcomeCache = new Map();
+    this.draws = new DrawList(bridge);
+    // Rules a tab shows in place of the player's: a draw's own, or each draw's.
+    this.fixed = new Map();
     // Tabs that are not calculators run themselves; the page tells them when to show again.
     this.ownTabs = tabs.filter((tab) => tab.connect).map((tab) => tab.connect(tab, this));
   }
@@ -46,17 +50,20 @@ class Controller {
     this.view.addOn = this.state.rules.addOn;
     const calculators = tabs.filter((each) => !each.render);
     const shown = calculators.filter((tab) => tab.form === this.state.form);
+    const ownShown = this.ownTabs.filter((own) => own.tab.form === this.state.form);
     const fill = (list, withOutcomes) => list.forEach((tab) => {
       this.view.setTexts(tab, this.state.texts.get(tab.form));
       this.query(tab, true, withOutcomes);
     });
     const rest = () => {
       fill(calculators.filter((tab) => !shown.includes(tab) || opening), true);
-      this.ownTabs.forEach((own) => own.show());
+      this.ownTabs.forEach((own) =>
+        (opening && ownShown.includes(own) ? own.showOutcomes?.() : own.show()));
     };
     fill(shown, !opening);
-    if (opening && !this.state.tab.render) {
-      this.view.showTab(this.state.tab);
+    if (opening) {
+      ownShown.forEach((own) => own.show({ withOutcomes: false }));
+      this.showTab();
       // After the frame that paints them; the page is busy until then.
       const main = document.querySelector('[data-forms]');
       main.setAttribute('aria-busy', 'true');
@@ -66,7 +73,22 @@ class Controller {
       }));
     } else {
       rest();
-      this.view.showTab(this.state.tab);
+      this.showTab();
+    }
+  }
+
+  showTab() {
+    this.view.showTab(this.state.tab);
+    this.bar.fix(this.fixed.get(this.state.form) ?? null);
+    this.ownTabs.forEach((own) => own.tabShown?.(this.state.form));
+  }
+
+  // A tab's results are priced by these rules (null: the player's), which the bar then shows
+  // without a choice while the tab is on show.
+  fixRules(form, rules) {
+    this.fixed.set(form, rules);
+    if (form === this.state.form) {
+      this.bar.fix(rules);
     }
   }
 
@@ -110,7 +132,11 @@ class Controller {
     });
     on(main, 'submit', (event) => {
       event.preventDefault();
-      this.query(this.tabOf(event.target), true);
+      // A tab that is no calculator answers its own form.
+      const tab = this.tabOf(event.target);
+      if (!tab.render) {
+        this.query(tab, true);
+      }
     });
     on(main, 'click', (event) => {
       const step = event.target.closest('button[data-step]');
@@ -165,7 +191,7 @@ class Controller {
       return;
     }
     this.state.form = form;
-    this.view.showTab(this.state.tab);
+    this.showTab();
     history.pushState(null, '', this.state.address());
     document.getElementById(`tab-${form}`).focus();
   }
@@ -248,10 +274,10 @@ class Controller {
 
   // Every outcome of the bet part, from `betcalc outcomes`; kept per bet, since typing the
   // hits does not change it.
-  outcomes(tab, bet) {
-    const key = [...this.state.options, tab.form, ...bet].join(' ');
+  outcomes(tab, bet, options = this.state.options) {
+    const key = [...options, tab.form, ...bet].join(' ');
     if (!this.outcomeCache.has(key)) {
-      const answer = this.bridge.run(['--json', ...this.state.options, 'outcomes', tab.form, ...bet]);
+      const answer = this.bridge.run(['--json', ...options, 'outcomes', tab.form, ...bet]);
       const list = answer.answer;
       let shown = null;
       if (answer.status === 0 && list?.outcomes) {

@@ -5,15 +5,16 @@
 const grouping = new Intl.NumberFormat('zh-CN', { useGrouping: true, maximumFractionDigits: 0 });
 
 // A count or an amount, as a number or a digit string, grouped: 21425712 → 21,425,712; a
-// decimal keeps its fraction as written (4285.14 → 4,285.14). Any other text stays as it is.
+// decimal keeps its fraction as written (4285.14 → 4,285.14), a loss its sign (-1,517). Any
+// other text stays as it is.
 export function grouped(value) {
   const text = String(value ?? '');
-  const parts = /^(\d+)(\.\d+)?$/.exec(text);
+  const parts = /^(-?)(\d+)(\.\d+)?$/.exec(text);
   if (!parts) {
     return text;
   }
-  const whole = parts[1].length > 15 ? BigInt(parts[1]) : Number(parts[1]);
-  return grouping.format(whole) + (parts[2] ?? '');
+  const whole = parts[2].length > 15 ? BigInt(parts[2]) : Number(parts[2]);
+  return parts[1] + grouping.format(whole) + (parts[3] ?? '');
 }
 
 // The terms of a prize such as a+2b+42200 or 1.8a+3.6b+38300, each with the "+" that ends it:

@@ -27,6 +27,8 @@ export class Rules {
     this.high = high && highPoolEditions.has(edition);
     this.addOn = addOn;
     this.multiple = multiple;
+    // At a draw of an edition with a high-pool table: whether its pool was high (null: unknown).
+    this.atDrawPool = undefined;
   }
 
   // The calculator windows' rules, which a link without rules keeps meaning.
@@ -78,9 +80,23 @@ export class Rules {
 
   // betcalc's options for these rules.
   options() {
-    return ['--rules', this.edition, ...(this.high ? ['--pool-high'] : []),
-            ...(this.addOn ? ['--addon'] : []),
+    return ['--rules', this.edition, ...(this.high ? ['--pool-high'] : []), ...this.stakeOptions()];
+  }
+
+  // The options at a draw number, whose own edition and pool price it: the add-on and the
+  // multiple.
+  stakeOptions() {
+    return [...(this.addOn ? ['--addon'] : []),
             ...(this.multiple > 1 ? ['--multiple', String(this.multiple)] : [])];
+  }
+
+  // The rules at a draw: its edition and pool (true, false, or null when the history does not
+  // know it), with this add-on and multiple.
+  atDraw(edition, poolHigh) {
+    const rules = new Rules({ edition, high: poolHigh === true, addOn: this.addOn,
+                              multiple: this.multiple });
+    rules.atDrawPool = rules.hasHighPool ? poolHigh : undefined;
+    return rules;
   }
 
   // What a result says of the rules that priced it.
@@ -89,6 +105,10 @@ export class Rules {
     const parts = [`${this.edition}年版（${firstDraw}期起）`];
     if (this.high) {
       parts.push('奖池8亿元以上');
+    } else if (this.atDrawPool === false) {
+      parts.push('奖池不足8亿元');
+    } else if (this.atDrawPool === null) {
+      parts.push('奖池金额未知');
     }
     if (this.addOn) {
       parts.push('追加投注');

@@ -1,6 +1,7 @@
 // The rules bar above the calculators: the edition, the 2026 pool level, the add-on and the
 // multiple. It shows the rules it is given and reports the player's changes; it computes
-// nothing.
+// nothing. While a tab is priced by a draw's own edition and pool, the bar shows those and
+// offers no choice of them.
 
 import { editions, multipleRange, Rules } from 'betquery/rules.js';
 import { element } from 'betquery/view.js';
@@ -18,6 +19,9 @@ function readMultiple(text) {
   const value = digits === undefined ? NaN : Number(digits);
   return value >= multipleRange.min && value <= multipleRange.max ? value : null;
 }
+
+// What a tab gives fix() whose draws are each priced by their own rules.
+export const EVERY_DRAW = 'every draw';
 
 export class RulesBar {
   // Put before `place`; `changed` receives the player's new Rules.
@@ -45,9 +49,13 @@ export class RulesBar {
     this.pool.classList.add('toggle');
     const addOn = choice('追加投注', this.addOn);
     addOn.classList.add('toggle');
+    this.editionChoice = choice('计奖规则', this.edition);
+    this.note = element('p', { class: 'rule-note', 'data-rule-note': '', hidden: true });
     this.root = element('form', { class: 'rules-bar', 'data-rules-bar': '',
                                   'aria-label': '计奖规则' },
-      choice('计奖规则', this.edition), this.pool, addOn, multipleRule);
+      this.editionChoice, this.pool, addOn, multipleRule, this.note);
+    this.own = null;
+    this.fixed = null;
     this.root.addEventListener('submit', (event) => event.preventDefault());
     this.root.addEventListener('change', (event) => {
       if (event.target === this.multiple) {
@@ -85,19 +93,43 @@ export class RulesBar {
     }
   }
 
+  // The player's rules: while fixed, the edition and pool stay those chosen before.
   read() {
-    return new Rules({ edition: this.edition.value, high: this.high.checked,
+    const own = this.fixed ? this.own : { edition: this.edition.value, high: this.high.checked };
+    return new Rules({ edition: own.edition, high: own.high,
                        addOn: this.addOn.checked, multiple: this.shownMultiple });
   }
 
   show(rules) {
-    this.edition.value = rules.edition;
-    this.high.checked = rules.high;
-    this.pool.hidden = !rules.hasHighPool;
+    this.own = rules;
+    this.showEdition(this.fixed ?? rules);
     this.addOn.checked = rules.addOn;
     this.shownMultiple = rules.multiple;
     if (readMultiple(this.multiple.value) !== rules.multiple) {
       this.multiple.value = String(rules.multiple);
+    }
+  }
+
+  showEdition(rules) {
+    this.edition.value = rules.edition;
+    this.high.checked = rules.high;
+    this.pool.hidden = !rules.hasHighPool;
+  }
+
+  // `fixed` is null for the player's rules, a draw's Rules (their edition and pool shown, not
+  // chosen), or 'every draw' for a stretch of draws, each priced by its own.
+  fix(fixed) {
+    const everyDraw = fixed === EVERY_DRAW;
+    this.fixed = everyDraw ? this.own : fixed;
+    this.edition.disabled = Boolean(fixed);
+    this.high.disabled = Boolean(fixed);
+    this.editionChoice.hidden = everyDraw;
+    this.note.hidden = !fixed;
+    this.note.textContent = everyDraw ? '每期按当期的计奖规则和奖池计奖；追加和倍投可选。'
+      : fixed ? '计奖规则和奖池按所选的开奖期；追加和倍投可选。' : '';
+    if (this.own) {
+      this.showEdition(this.fixed ?? this.own);
+      this.pool.hidden ||= everyDraw;
     }
   }
 }

@@ -6,6 +6,8 @@
 import { tabs, inputFields } from 'betquery/forms.js';
 import { Rules } from 'betquery/rules.js';
 
+const HISTORY = 'history';
+
 function decode(part) {
   try {
     return decodeURIComponent(part);
@@ -51,11 +53,21 @@ export class PageState {
     parts.slice(1, texts.length + 1).forEach((text, i) => {
       texts[i] = text.slice(0, fields[i].maxLength);
     });
+    // The history's link names its whole stretch (none: every draw), and its ticket is the
+    // 对奖 tab's.
+    if (tab.form === HISTORY) {
+      texts.fill('', parts.length - 1);
+      this.texts.get('ticket')[0] = texts[0];
+    }
     return true;
   }
 
   address() {
-    const parts = [this.rules.link(), this.form, ...(this.texts.get(this.form) ?? [])]
+    const texts = [...(this.texts.get(this.form) ?? [])];
+    while (this.form === HISTORY && texts.length > 1 && texts.at(-1) === '') {
+      texts.pop();
+    }
+    const parts = [this.rules.link(), this.form, ...texts]
       .filter((part, i) => i > 0 || part !== '');
     return '#' + parts.map((part) => encodeURIComponent(part)).join('/');
   }

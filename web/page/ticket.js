@@ -1,18 +1,21 @@
 // The 对奖 tab: a real ticket and the draw, checked by `betcalc ticket`. Taps, keys, the paste
 // box and the draw line change the ticket; betcalc reads it, names its form and counts, and
-// prices it as that form's calculator does. The address carries both as #ticket/TICKET/DRAW.
+// prices it as that form's calculator does. The draw is its numbers or its number in the
+// history (26095), which prices the ticket in yuan under the draw's own rules and pool. The
+// address carries both as #ticket/TICKET/DRAW.
 
+import { drawNumberOf } from 'betquery/draw_list.js';
 import { PAUSE_MS, tabs } from 'betquery/forms.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
 import {
   GRID_COLUMNS, TEXT_LENGTHS, TicketView, ZONE_SIZES, renderTicketTab, twoDigits,
 } from 'betquery/ticket_view.js';
+import {
+  CHINESE, DRAW_NUMBER_FORM_MESSAGE, drawMissingMessage, unknownLevelsMessage,
+} from 'betquery/yuan.js';
 
 // A tap moves a ball one step along this cycle.
 const NEXT_STATE = { none: 'drag', drag: 'banker', banker: 'none' };
-
-// What the tab says to a slip of several lines, which betcalc answers line by line.
-const SLIP_MESSAGE = '本页一次核对一注号码，请逐行粘贴';
 
 // Captions of the counts that no calculator box carries: the compound bet's hits.
 const HIT_LABELS = { F: '中的基本号码个数', B: '中的特别号码个数' };
@@ -67,6 +70,8 @@ class TicketTab {
     this.view = new TicketView(this.panel);
     this.chosen = emptyChoice();
     this.timer = null;
+    // The answer whose outcome table is still to be shown.
+    this.deferred = null;
     this.listen();
   }
 
@@ -95,10 +100,15 @@ class TicketTab {
         this.clear();
       }
     });
+    on('focusin', (event) => {
+      if (event.target.closest('[data-ticket-input="draw"]')) {
+        this.controller.draws.offerTo(event.target);
+      }
+    });
     on('keydown', (event) => {
       if (event.target.closest('[data-ball]')) {
         this.ballKey(event);
-      } else if (event.key === 'Enter' && event.target.closest('[data-ticket-input]')) {
+      } else if (event.key === 'Enter' && !event.shiftKey && event.target.closest('[data-ticket-input]')) {
         event.preventDefault();
         this.typed(event.target.dataset.ticketInput, true);
       }
@@ -117,8 +127,9 @@ class TicketTab {
     });
   }
 
-  // Called by the page whenever the address or the rules change: shows the ticket they hold.
-  show() {
+  // Called by the page whenever the address or the rules change: shows the ticket they hold;
+  // on opening its outcome table waits for showOutcomes.
+  show({ withOutcomes = true } = {}) {
     const [ticket, draw] = this.texts;
     this.view.setText('ticket', ticket);
     this.view.setText('draw', draw);
@@ -129,7 +140,16 @@ class TicketTab {
         this.chosen = choiceOf(json.ticket);
       }
     }
-    this.check(true);
+    this.check(true, withOutcomes);
+  }
+
+  showOutcomes() {
+    if (this.deferred) {
+      const [values, rules] = this.deferred;
+      this.deferred = null;
+      this.controller.view.showOutcomes(this.tab.form, this.outcomes(values, rules));
+      this.view.markOutcome(values.hit_type);
+    }
   }
 
   tap(button) {
@@ -186,6 +206,11 @@ class TicketTab {
       this.paste(now);
       return;
     }
+    // A draw found by its date reads as its number.
+    const onDate = now ? this.controller.draws.numberOn(this.view.input('draw').value) : null;
+    if (onDate) {
+      this.view.setText('draw', onDate);
+    }
     this.texts[1] = this.view.input('draw').value;
     this.check(now);
   }
@@ -195,16 +220,20 @@ class TicketTab {
   paste(now) {
     const text = this.view.input('ticket').value;
     this.texts[0] = text;
-    const written = text.trim() ? this.run([text]).json.ticket : '';
+    const read = text.trim() ? this.run([text]).json : { ticket: '' };
+    // A slip's lines have no one place on the grids.
+    const written = read.lines ? '' : read.ticket;
     if (written !== undefined) {
       this.chosen = written ? choiceOf(written) : emptyChoice();
     }
     this.check(now);
   }
 
-  run(args) {
+  // At a draw number the draw's own rules price the ticket: only the stake is the player's.
+  run(args, atDrawNumber = false) {
+    const rules = this.controller.state.rules;
     const answer = this.controller.bridge.run(
-      ['--json', ...this.controller.state.options, 'ticket', ...args]);
+      ['--json', ...(atDrawNumber ? rules.stakeOptions() : rules.options()), 'ticket', ...args]);
     if (answer.error) {
       return { status: 2, json: { error: PAGE_FAULT_MESSAGE }, err: '' };
     }
@@ -213,20 +242,25 @@ class TicketTab {
 
   // Shows the answer for the ticket and draw as they read now. A refusal waits for a pause in
   // the typing unless `now`.
-  check(now) {
+  check(now, withOutcomes = true) {
     clearTimeout(this.timer);
+    this.deferred = null;
     this.timer = null;
     history.replaceState(null, '', this.controller.state.address());
     const [ticket, draw] = this.texts;
+    this.controller.fixRules(this.tab.form, null);
     if (!ticket.trim()) {
       this.refuse(draw.trim() ? '请先选出或粘贴投注号码' : '');
       return;
     }
-    const answer = this.run(draw.trim() ? [ticket, draw] : [ticket]);
-    // The tab shows one bet; the lines of a slip are checked here one at a time.
-    const slip = answer.status === 0 && answer.json.lines;
-    if (answer.status !== 0 || slip) {
-      const message = slip ? SLIP_MESSAGE : answer.json.error ?? answer.err;
+    const drawNumber = drawNumberOf(draw);
+    const answer = this.run(draw.trim() ? [ticket, draw] : [ticket], drawNumber !== null);
+    // betcalc names a draw the history lacks in its own words; the page says it in the player's.
+    const missing = answer.status !== 0 && drawNumber !== null && !this.controller.draws.has(drawNumber);
+    if (answer.status !== 0) {
+      const said = answer.json.error ?? answer.err;
+      const message = missing ? drawMissingMessage(drawNumber, this.controller.draws)
+        : CHINESE.test(said) ? said : DRAW_NUMBER_FORM_MESSAGE;
       if (now) {
         this.refuse(message);
       } else {
@@ -236,9 +270,20 @@ class TicketTab {
       return;
     }
     this.view.setPending(false);
-    this.view.showMessage('');
-    this.view.showBalls(this.chosen, drawnOf(answer.json.draw));
-    this.showAnswer(answer.json);
+    const values = answer.json;
+    const first = values.lines?.[0] ?? values;
+    this.view.showMessage(unknownLevelsMessage(values.unknown_levels));
+    this.view.showBalls(this.chosen, drawnOf(first.draw));
+    const rules = first.draw_number ? this.controller.state.rules.atDraw(first.rules, first.pool_high)
+      : this.controller.state.rules;
+    if (first.draw_number) {
+      this.controller.fixRules(this.tab.form, rules);
+    }
+    if (values.lines) {
+      this.showSlip(values, rules);
+    } else {
+      this.showAnswer(values, rules, withOutcomes);
+    }
   }
 
   refuse(message) {
@@ -247,14 +292,17 @@ class TicketTab {
     this.view.showMessage(message);
     this.view.showBalls(this.chosen, drawnOf(null));
     this.view.showResults([], null, {});
+    this.view.showWins(null);
+    this.view.showLines(null);
     this.controller.view.showLegends(this.panel.querySelector('.answer'));
     this.controller.view.showOutcomes(this.tab.form, null);
     this.controller.view.showPricedBy(this.tab.form, '');
     this.panel.classList.toggle('refused', Boolean(message));
   }
 
-  // The ticket's form and counts, then the results its calculator shows, in its own order.
-  showAnswer(values) {
+  // The ticket's form and counts, then the results its calculator shows, in its own order;
+  // at a draw number the draw and the prize in yuan, before and after tax, and each level won.
+  showAnswer(values, rules, withOutcomes) {
     this.panel.classList.remove('refused');
     const formTab = tabs.find((each) => each.form === values.form);
     const fields = new Map(formTab.groups.flatMap((group) => group.fields)
@@ -273,29 +321,71 @@ class TicketTab {
     for (const result of results.filter((each) => each.key in values)) {
       rows.push({ ...result, value: values[result.key] });
     }
+    rows.splice(1, 0, ...drawRows(values));
+    rows.push(...yuanRows(values));
     const betCounts = countKeys.slice(0, formTab.betArguments);
     let cells = null;
     let cellValues = {};
     if (formTab.cells) {
       const table = this.controller.bridge.run(
-        ['--json', ...this.controller.state.options, formTab.form, ...betCounts.map((key) => values[key])]);
+        ['--json', ...rules.options(), formTab.form, ...betCounts.map((key) => values[key])]);
       if (table.status === 0) {
         cells = formTab.cells;
         cellValues = table.answer;
       }
     }
     this.view.showResults(rows, cells, cellValues);
+    this.view.showWins(values.wins ?? null, rules.addOn);
+    this.view.showLines(null);
     this.controller.view.showLegends(this.panel.querySelector('.answer'));
-    this.controller.view.showOutcomes(this.tab.form, this.outcomes(values));
-    this.view.markOutcome(values.hit_type);
-    this.controller.view.showPricedBy(this.tab.form, this.controller.state.rules.describe());
+    this.controller.view.showPricedBy(this.tab.form, rules.describe());
+    this.deferred = [values, rules];
+    if (withOutcomes) {
+      this.showOutcomes();
+    }
+  }
+
+  // A slip: each line's answer in a table, and the totals; no outcome table, since the lines
+  // share each draw.
+  showSlip(values, rules) {
+    this.panel.classList.remove('refused');
+    const first = values.lines[0];
+    const rows = [
+      { key: 'lines', label: '号码行数', unit: '行', value: String(values.lines.length) },
+      ...drawRows(first),
+      { key: 'bets', label: '构成的总注数为', unit: '注', value: values.bets },
+      { key: 'cost', label: '购买所需金额为', unit: '元', value: values.cost },
+      ...(values.prize != null ? [{ key: 'prize', label: '对应中的奖金数为', kind: 'amount', value: values.prize }] : []),
+      ...yuanRows(values)];
+    this.view.showResults(rows, null, {});
+    this.view.showWins(null);
+    this.view.showLines(values.lines);
+    this.controller.view.showLegends(this.panel.querySelector('.answer'));
+    this.controller.view.showOutcomes(this.tab.form, null);
+    this.controller.view.showPricedBy(this.tab.form, rules.describe());
   }
 
   // The outcome table of the ticket's form, as its calculator shows it, also for a ticket
-  // beyond that calculator's ranges: `betcalc outcomes ticket`.
-  outcomes(values) {
-    return this.controller.outcomes(this.tab, [values.ticket]);
+  // beyond that calculator's ranges: `betcalc outcomes ticket`, under the draw's rules if any.
+  outcomes(values, rules) {
+    return this.controller.outcomes(this.tab, [values.ticket], rules.options());
   }
+}
+
+// The draw a draw number names, first of the results.
+function drawRows(values) {
+  return values.draw_number ? [
+    { key: 'draw_number', label: '开奖期号', kind: 'text', value: values.draw_number },
+    { key: 'date', label: '开奖日期', kind: 'text', value: values.date },
+  ] : [];
+}
+
+// The prize in yuan at a draw number, unless a level won has no known amount.
+function yuanRows(values) {
+  return 'prize_yuan' in values ? [
+    { key: 'prize_yuan', label: '奖金（税前）', unit: '元', value: values.prize_yuan },
+    { key: 'prize_after_tax', label: '税后奖金', unit: '元', value: values.prize_after_tax },
+  ] : [];
 }
 
 export const ticketTab = {

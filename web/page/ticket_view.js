@@ -2,16 +2,18 @@
 // a line for the draw, and the answer laid out as the ticket's calculator lays out its own. It
 // reads and computes nothing.
 
+import { typeTerms } from 'betquery/numbers.js';
 import {
-  cellTable, element, outcomesSection, resultRow, showValue, summaryLine, summaryText,
+  cellTable, element, outcomesSection, resultRow, showValue, summaryLine, summaryText, termNodes,
 } from 'betquery/view.js';
+import { levelName } from 'betquery/yuan.js';
 
 // Columns of the two grids, which the arrow keys follow.
 export const GRID_COLUMNS = { basic: 6, special: 6 };
 export const ZONE_SIZES = { basic: 35, special: 12 };
-// The longest texts the two boxes take: every number of both zones, written with room to
-// spare, but never a flood for the module.
-export const TEXT_LENGTHS = { ticket: 300, draw: 100 };
+// The longest texts the two boxes take: a slip of a dozen lines or more, every number of both
+// zones on one, written with room to spare, but never a flood for the module.
+export const TEXT_LENGTHS = { ticket: 1000, draw: 100 };
 
 const ZONE_NAMES = { basic: '前区', special: '后区' };
 const STATE_NAMES = { none: '未选', drag: '托码', banker: '胆码' };
@@ -36,14 +38,17 @@ function grid(zone) {
                           'aria-label': `${ZONE_NAMES[zone]}号码` }, ...balls);
 }
 
-function line(id, label, key, placeholder, ...after) {
+// A text line; the ticket's takes a slip, one bet per line, so it is a text area.
+function line(id, label, key, placeholder, hint, ...after) {
+  const attributes = { id, 'data-ticket-input': key, autocomplete: 'off',
+                       maxlength: String(TEXT_LENGTHS[key]), spellcheck: 'false',
+                       enterkeyhint: 'done', placeholder, 'aria-describedby': `${id}-hint` };
+  const box = key === 'ticket' ? element('textarea', { ...attributes, rows: '1' })
+    : element('input', { ...attributes, type: 'text' });
   return element('div', { class: 'line' },
     element('label', { for: id }, label),
-    element('div', { class: 'line-input' },
-      element('input', { id, type: 'text', 'data-ticket-input': key, autocomplete: 'off',
-                         maxlength: String(TEXT_LENGTHS[key]),
-                         spellcheck: 'false', enterkeyhint: 'done', placeholder }),
-      ...after));
+    element('div', { class: 'line-input' }, box, ...after),
+    element('p', { class: 'hint', id: `${id}-hint` }, hint));
 }
 
 export function renderTicketTab(tab) {
@@ -56,12 +61,14 @@ export function renderTicketTab(tab) {
       element('span', { class: 'ball sample', 'data-state': 'drag' }, '托'), ' 托码 ',
       element('span', { class: 'ball sample', 'data-state': 'banker' }, '胆'), ' 胆码'),
     line('ticket-paste', '投注号码（可粘贴）', 'ticket', '01 02 | 03 04 05 06 07 + 01 | 02 03',
+      '多注号码每注一行，或用“;”隔开。',
       element('button', { type: 'button', class: 'small', 'data-ticket-action': 'read' }, '读入'),
       element('button', { type: 'button', class: 'small', 'data-ticket-action': 'clear' },
         '清空')));
   const draw = element('fieldset', { class: 'draw-numbers' },
     element('legend', {}, '开奖号码'),
-    line('ticket-draw', '本期开奖号码', 'draw', '03 15 22 28 33 + 05 12'));
+    line('ticket-draw', '本期开奖号码', 'draw', '26095 或 03 15 22 28 33 + 05 12',
+      '填期号（如26095）或开奖日期（如2026-08-22）按该期开奖和奖金计算，也可直接填开奖号码。'));
   return element('section', { class: 'calculator ticket', id: `panel-${tab.form}`,
                               role: 'tabpanel', 'aria-labelledby': `tab-${tab.form}`,
                               'data-form': tab.form, hidden: true },
@@ -71,10 +78,24 @@ export function renderTicketTab(tab) {
       element('p', { class: 'message', 'data-field': 'message', 'aria-live': 'polite' }),
       summaryLine(),
       element('dl', { class: 'results', 'data-ticket-results': '' }),
+      element('div', { class: 'scroll', 'data-ticket-wins': '', hidden: true }),
+      element('div', { class: 'scroll', 'data-ticket-lines': '', hidden: true }),
       element('p', { class: 'legend', 'data-legend': '' }),
       element('p', { class: 'priced-by', 'data-priced-by': '' }),
       element('div', { 'data-ticket-cells': '' })),
     outcomesSection(tab));
+}
+
+function countNodes(value, unit) {
+  const number = element('span', { class: 'term' });
+  showValue(number, 'count', value);
+  return [number, element('span', { class: 'unit' }, unit)];
+}
+
+// An amount in yuan, or '---' where the history lacks it.
+function amountNodes(value) {
+  return value === null || value === undefined ? [element('span', { class: 'term' }, '---')]
+    : countNodes(value, '元');
 }
 
 export class TicketView {
@@ -124,6 +145,58 @@ export class TicketView {
         row.removeAttribute('aria-current');
       }
     }
+  }
+
+  // Each level won at a draw number: its name, single bets, and the amount per bet ('---'
+  // where the history lacks it); null hides the table.
+  showWins(wins, addOn) {
+    const box = this.panel.querySelector('[data-ticket-wins]');
+    box.hidden = !wins?.length;
+    if (box.hidden) {
+      box.replaceChildren();
+      return;
+    }
+    const yuan = (value) => element('td', {}, ...amountNodes(value));
+    const header = ['奖级', '中奖注数', '单注奖金', ...(addOn ? ['单注追加奖金'] : [])];
+    box.replaceChildren(element('table', { class: 'wins', 'data-field': 'wins' },
+      element('caption', {}, '中奖明细'),
+      element('thead', {}, element('tr', {}, ...header.map((text) =>
+        element('th', { scope: 'col' }, text)))),
+      element('tbody', {}, ...wins.map((win) => element('tr', { 'data-win-level': String(win.level) },
+        element('th', { scope: 'row' }, levelName(win.level)),
+        element('td', {}, ...countNodes(win.bets, '注')),
+        yuan(win.yuan),
+        ...(addOn ? [yuan(win.addon_yuan)] : []))))));
+  }
+
+  // A slip's lines, each as the ticket of that line alone is answered; null hides them.
+  showLines(lines) {
+    const box = this.panel.querySelector('[data-ticket-lines]');
+    box.hidden = !lines;
+    if (!lines) {
+      box.replaceChildren();
+      return;
+    }
+    const inYuan = lines.some((each) => each.draw_number);
+    const header = ['号码', '注数', '金额', ...(lines[0].draw ? ['中出', inYuan ? '奖金（税前）' : '奖金'] : [])];
+    const prize = (each) => {
+      if (!inYuan) {
+        const cell = element('td', {});
+        showValue(cell, 'amount', each.prize);
+        return cell;
+      }
+      return element('td', {}, ...amountNodes(each.prize_yuan));
+    };
+    box.replaceChildren(element('table', { class: 'lines', 'data-field': 'slip_lines' },
+      element('caption', {}, '各注明细'),
+      element('thead', {}, element('tr', {}, ...header.map((text) =>
+        element('th', { scope: 'col' }, text)))),
+      element('tbody', {}, ...lines.map((each, i) => element('tr', { 'data-line': String(i + 1) },
+        element('th', { scope: 'row', class: 'slip-ticket' }, ...termNodes(typeTerms(each.ticket))),
+        element('td', {}, ...countNodes(each.bets, '注')),
+        element('td', {}, ...countNodes(each.cost, '元')),
+        ...(each.draw ? [element('td', {}, element('span', { class: 'term' }, each.hit_type)),
+                         prize(each)] : []))))));
   }
 
   setText(key, text) {

@@ -56,7 +56,8 @@ export function termNodes(terms) {
 }
 
 // Puts a result's text into its node as a player reads it: `kind` is 'count' (grouped),
-// 'amount' (a prize's terms, 元 on the yuan part) or 'type' (a bet or hit type's terms).
+// 'amount' (a prize's terms, 元 on the yuan part), 'type' (a bet or hit type's terms) or 'text'
+// (as it is, such as a draw number).
 export function showValue(node, kind, value) {
   if (value === undefined || value === null || value === '') {
     node.replaceChildren();
@@ -64,6 +65,8 @@ export function showValue(node, kind, value) {
     node.replaceChildren(...termNodes(amountTerms(value)));
   } else if (kind === 'type') {
     node.replaceChildren(...termNodes(typeTerms(value)));
+  } else if (kind === 'text') {
+    node.replaceChildren(element('span', { class: 'term' }, String(value)));
   } else {
     node.replaceChildren(element('span', { class: 'term' }, grouped(value)));
   }
@@ -146,6 +149,9 @@ export function summaryText(root) {
   }
   if (read('prize')) {
     parts.push(`奖金${read('prize')}`);
+  }
+  if (read('prize_yuan')) {
+    parts.push(`税前${read('prize_yuan')}元`, `税后${read('prize_after_tax')}元`);
   }
   return parts.join('，');
 }
@@ -307,13 +313,17 @@ export class PageView {
     for (const panel of this.main.querySelectorAll('[data-form]')) {
       panel.querySelector('[data-field="message"]').textContent = STOPPED_MESSAGE;
       panel.classList.add('refused', 'stopped');
-      for (const output of panel.querySelectorAll('.answer output, [data-ticket-results], [data-ticket-cells]')) {
+      for (const output of panel.querySelectorAll('.answer output, [data-ticket-results], [data-ticket-cells], ' +
+          '[data-ticket-wins], [data-ticket-lines], [data-history-levels], [data-history-wins], [data-history-chart]')) {
         output.replaceChildren();
       }
       for (const note of panel.querySelectorAll('[data-priced-by], [data-legend], [data-summary]')) {
         note.textContent = '';
       }
-      panel.querySelector('[data-outcomes]').hidden = true;
+      const outcomes = panel.querySelector('[data-outcomes]');
+      if (outcomes) {
+        outcomes.hidden = true;
+      }
     }
   }
 }

@@ -1,0 +1,67 @@
+// The draws the module's history holds, latest first, as the draw boxes offer them: a list the
+// browser filters by number or date as the player types. Read from the module once, when a box
+// first needs it.
+
+import { element } from 'betquery/view.js';
+
+const LIST_ID = 'draw-list';
+
+// A draw number as players write it: five digits or seven (2026095), plain or full-width,
+// blanks around it; written back as five. null for any other text.
+export function drawNumberOf(text) {
+  const plain = String(text ?? '').replace(/[\uFF10-\uFF19]/g,
+    (ch) => String(ch.charCodeAt(0) - 0xFF10)).replace(/[\s\u3000]/g, '');
+  const digits = /^(?:\d{2}(\d{5})|(\d{5}))$/.exec(plain);
+  return digits ? digits[1] ?? digits[2] : null;
+}
+
+export class DrawList {
+  constructor(bridge) {
+    this.bridge = bridge;
+    this.draws = null;
+  }
+
+  // [[number, date, numbers], ...], latest first.
+  get all() {
+    this.draws ??= this.bridge.draws().draws;
+    return this.draws;
+  }
+
+  get latest() {
+    return this.all[0][0];
+  }
+
+  get oldest() {
+    return this.all.at(-1)[0];
+  }
+
+  has(number) {
+    return this.indexOf(number) >= 0;
+  }
+
+  // The draw's place from the oldest (0), or -1.
+  indexOf(number) {
+    const at = this.all.findIndex(([each]) => each === number);
+    return at < 0 ? -1 : this.all.length - 1 - at;
+  }
+
+  // The number of the draw held on a day written 2026-08-22 (or 2026/8/22), or null.
+  numberOn(text) {
+    const day = /^\s*(\d{4})[-/.](\d{1,2})[-/.](\d{1,2})\s*$/.exec(String(text ?? ''));
+    if (!day) {
+      return null;
+    }
+    const date = `${day[1]}-${day[2].padStart(2, '0')}-${day[3].padStart(2, '0')}`;
+    return this.all.find(([, each]) => each === date)?.[0] ?? null;
+  }
+
+  // The list a box with list="draw-list" offers, made once into the document.
+  offerTo(input) {
+    if (!document.getElementById(LIST_ID)) {
+      document.body.append(element('datalist', { id: LIST_ID },
+        ...this.all.map(([number, date, numbers]) =>
+          element('option', { value: number, label: `${date} ${numbers}` }))));
+    }
+    input.setAttribute('list', LIST_ID);
+  }
+}

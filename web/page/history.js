@@ -1,0 +1,150 @@
+// The 历史 tab: the 对奖 tab's ticket played in every draw of a stretch of the history, each
+// draw under its own rules and pool, by `betcalc history`: what it cost and won, the chart, how
+// often each level was won and the draws it won in. The address carries the ticket and the
+// stretch as #history/TICKET or #history/TICKET/FROM/TO. Worked out only while on show: a dear
+// ticket over the whole history is the page's longest answer.
+
+import { drawNumberOf } from 'betquery/draw_list.js';
+import { RANGE_LENGTH, HistoryView, renderHistoryTab } from 'betquery/history_view.js';
+import { TEXT_LENGTHS } from 'betquery/ticket_view.js';
+import { EVERY_DRAW } from 'betquery/rules_bar.js';
+import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
+import { CHINESE, drawMissingMessage } from 'betquery/yuan.js';
+
+// betcalc's own words for a stretch it cannot take are not the player's language; the page
+// checks the stretch first and says so itself.
+const ORDER_MESSAGE = '起始期号晚于截止期号，请重新填写。';
+const NO_TICKET_MESSAGE = '请先在「对奖」页选出或粘贴投注号码。';
+const REFUSED_MESSAGE = '这注号码无法按历史开奖计算。';
+
+class HistoryTab {
+  constructor(tab, controller) {
+    this.tab = tab;
+    this.controller = controller;
+    this.panel = document.querySelector(`[data-form="${tab.form}"]`);
+    this.view = new HistoryView(this.panel);
+    this.stale = true;
+    this.listen();
+  }
+
+  get texts() {
+    return this.controller.state.texts.get(this.tab.form);
+  }
+
+  stopWaiting() {
+    this.stale = false;
+  }
+
+  listen() {
+    const on = (type, handler) => this.panel.addEventListener(type, this.controller.guard(handler));
+    on('focusin', (event) => {
+      if (event.target.closest('[data-history-input]')) {
+        this.controller.draws.offerTo(event.target);
+      }
+    });
+    on('submit', (event) => {
+      event.preventDefault();
+      this.rangeTyped();
+    });
+    on('change', (event) => {
+      if (event.target.closest('[data-history-input]')) {
+        this.rangeTyped();
+      }
+    });
+  }
+
+  // A draw found by its date reads as its number.
+  rangeTyped() {
+    ['from', 'to'].forEach((key, i) => {
+      const box = this.view.input(key);
+      box.value = this.controller.draws.numberOn(box.value) ?? box.value;
+      this.texts[i + 1] = box.value;
+    });
+    this.compute();
+  }
+
+  // Called by the page whenever the address or the rules change.
+  show() {
+    this.stale = true;
+    if (this.controller.state.form === this.tab.form) {
+      this.compute();
+    }
+  }
+
+  // The tab comes on show: with the ticket the 对奖 tab holds now.
+  tabShown(form) {
+    if (form !== this.tab.form) {
+      return;
+    }
+    const ticket = this.controller.state.texts.get('ticket')[0];
+    if (ticket !== this.texts[0]) {
+      this.texts[0] = ticket;
+      this.stale = true;
+    }
+    if (this.stale) {
+      this.compute();
+    }
+  }
+
+  compute() {
+    this.stale = false;
+    const { draws, state } = this.controller;
+    this.view.setTexts(this.texts, draws);
+    history.replaceState(null, '', state.address());
+    this.controller.fixRules(this.tab.form, EVERY_DRAW);
+    const [ticket, fromText, toText] = this.texts;
+    const from = drawNumberOf(fromText);
+    const to = drawNumberOf(toText);
+    let message = '';
+    if (!ticket.trim()) {
+      message = NO_TICKET_MESSAGE;
+    } else if (fromText.trim() && !draws.has(from)) {
+      message = drawMissingMessage(from ?? fromText.trim(), draws);
+    } else if (toText.trim() && !draws.has(to)) {
+      message = drawMissingMessage(to ?? toText.trim(), draws);
+    } else if (from && to && draws.indexOf(from) > draws.indexOf(to)) {
+      message = ORDER_MESSAGE;
+    }
+    if (message) {
+      this.refuse(message);
+      return;
+    }
+    const answer = this.controller.bridge.run(['--json', ...state.rules.stakeOptions(), 'history',
+      ticket, ...(from ? ['--from', from] : []), ...(to ? ['--to', to] : [])]);
+    const values = answer.answer ?? {};
+    if (answer.error || answer.status !== 0) {
+      const said = values.error ?? '';
+      this.refuse(answer.error ? PAGE_FAULT_MESSAGE : CHINESE.test(said) ? said : REFUSED_MESSAGE);
+      return;
+    }
+    const first = draws.indexOf(values.from);
+    const wins = values.wins.map((win) => ({ at: draws.indexOf(win.draw) - first + 1,
+                                             yuan: win.prize_yuan }));
+    const chart = { draws: values.draws, costPerDraw: values.cost / Math.max(values.draws, 1),
+                    wins, from: values.from, to: values.to };
+    const rules = state.rules;
+    const link = (draw) => '#' + [rules.link(), 'ticket', ticket, draw].filter(Boolean)
+      .map((part) => encodeURIComponent(part)).join('/');
+    const stake = [rules.addOn ? '追加投注' : '', rules.multiple > 1 ? `${rules.multiple}倍` : '']
+      .filter(Boolean);
+    this.view.show(values, chart, link,
+      `计奖规则：每期按当期规则和奖池${stake.length ? ` · ${stake.join(' · ')}` : ''}`);
+  }
+
+  refuse(message) {
+    this.view.clear();
+    this.view.showMessage(message);
+  }
+}
+
+export const historyTab = {
+  form: 'history',
+  label: '历史',
+  title: '历史开奖对奖',
+  // The ticket of the 对奖 tab, and the first and last draw of the stretch (none: every draw).
+  groups: [{ fields: [{ name: 'ticket', initial: '', maxLength: TEXT_LENGTHS.ticket },
+                      { name: 'from', initial: '', maxLength: RANGE_LENGTH },
+                      { name: 'to', initial: '', maxLength: RANGE_LENGTH }] }],
+  render: renderHistoryTab,
+  connect: (tab, controller) => new HistoryTab(tab, controller),
+};

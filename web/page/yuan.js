@@ -1,0 +1,24 @@
+// The words of a prize in yuan at a real draw: the levels by their names, and what the page
+// says where the history cannot give an amount or a draw.
+
+const NUMERALS = ['一', '二', '三', '四', '五', '六', '七', '八', '九'];
+
+// Level 1 → 一等奖.
+export const levelName = (level) => `${NUMERALS[level - 1] ?? level}等奖`;
+
+// A level won whose amount the history lacks: named, in place of a total that would be wrong.
+export function unknownLevelsMessage(levels) {
+  if (!levels?.length) {
+    return '';
+  }
+  return `${levels.map(levelName).join('、')}的单注奖金在开奖记录中没有公布，无法给出奖金总额。`;
+}
+
+// Digits that are no draw number: betcalc's word for them is not the player's language.
+export const DRAW_NUMBER_FORM_MESSAGE = '期号应为5位数字（如26095）或7位数字（如2026095）。';
+export const CHINESE = /[\u4e00-\u9fff]/;
+
+// A draw number the history does not hold.
+export function drawMissingMessage(number, draws) {
+  return `开奖记录中没有第${number}期（记录从第${draws.oldest}期到第${draws.latest}期）`;
+}

@@ -1,6 +1,7 @@
 // The most expensive query of each form next to one Combination(35, 5), the largest count any
 // calculator asks for; each query should cost at most 1.2 times as much. Also every outcome of
-// each form's dearest bet, which should cost at most 10 times as much.
+// each form's dearest bet, which should cost at most 10 times as much, and the dearest ticket
+// of each shape played over the whole draw history, at most 20 times as much.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "arith/combination.h"
+#include "draws/carried_draws.h"
+#include "ticket/ticket_notation.h"
+#include "winnings/ticket_history.h"
 #include "compound/compound_bet.h"
 #include "compound/compound_outcomes.h"
 #include "front_banker/front_banker_bet.h"
@@ -23,10 +27,15 @@ namespace {
 
 constexpr double kTargetRatio = 1.2;
 constexpr double kOutcomesTargetRatio = 10;
+constexpr double kHistoryTargetRatio = 20;
 constexpr std::string_view kOutcomesPrefix = "outcomes ";
+constexpr std::string_view kHistoryPrefix = "history ";
 constexpr const char* kBaseline = "Combination(35,5)";
 
 double TargetRatio(const std::string& name) {
+    if (name.starts_with(kHistoryPrefix)) {
+        return kHistoryTargetRatio;
+    }
     return name.starts_with(kOutcomesPrefix) ? kOutcomesTargetRatio : kTargetRatio;
 }
 
@@ -103,6 +112,45 @@ void BM_MixedOutcomes(benchmark::State& state) {
 }
 BENCHMARK(BM_MixedOutcomes)->Name("outcomes mixed 2 31 2")->Apply(Measured);
 
+// The dearest ticket of each shape that a player can buy under the cap (found by going through
+// every shape's counts), played in every draw of the history the programs carry.
+const bet::DrawHistory& History() {
+    static const bet::DrawHistory history(bet::CarriedDraws());
+    return history;
+}
+
+void PlayWholeHistory(benchmark::State& state, std::string_view notation) {
+    const bet::Ticket ticket = bet::ReadTicketNotation(notation).ticket.value();
+    const bet::DrawHistory& history = History();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            bet::PlayHistory({&ticket, 1}, history, 0, history.Draws().size() - 1, {}));
+    }
+}
+
+// 11 + 7: 462 * 21 = 9702 single bets.
+BENCHMARK_CAPTURE(PlayWholeHistory, compound,
+                  "01 02 03 04 05 06 07 08 09 10 11 + 01 02 03 04 05 06 07")
+    ->Name("history compound 11 7")
+    ->Apply(Measured);
+// 3 bankers, 24 drags, 9 special numbers: 276 * 36 = 9936.
+BENCHMARK_CAPTURE(PlayWholeHistory, front,
+                  "01 02 03 | 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 "
+                  "26 27 + 01 02 03 04 05 06 07 08 09")
+    ->Name("history front 3 24 9")
+    ->Apply(Measured);
+// 13 basic numbers, a special banker and 7 drags: 1287 * 7 = 9009.
+BENCHMARK_CAPTURE(PlayWholeHistory, rear,
+                  "01 02 03 04 05 06 07 08 09 10 11 12 13 + 01 | 02 03 04 05 06 07 08")
+    ->Name("history rear 13 7")
+    ->Apply(Measured);
+// 2 bankers, 32 drags, a special banker and 2 drags: 4960 * 2 = 9920.
+BENCHMARK_CAPTURE(PlayWholeHistory, mixed,
+                  "01 02 | 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 "
+                  "26 27 28 29 30 31 32 33 34 + 01 | 02 03")
+    ->Name("history mixed 2 32 2")
+    ->Apply(Measured);
+
 // Keeps the console output and remembers each benchmark's median time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
@@ -123,8 +171,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
             return true;
         }
         bool met = true;
-        std::printf("\ncost relative to %s (target at most %.1f, outcomes %.0f):\n", kBaseline,
-                    kTargetRatio, kOutcomesTargetRatio);
+        std::printf("\ncost relative to %s (target at most %.1f, outcomes %.0f, history %.0f):\n",
+                    kBaseline, kTargetRatio, kOutcomesTargetRatio, kHistoryTargetRatio);
         for (const auto& [name, time] : times_) {
             if (name == kBaseline) {
                 continue;

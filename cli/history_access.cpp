@@ -12,25 +12,23 @@ const bet::DrawHistory* HistoryAccess::Get() {
         return history_ ? &*history_ : nullptr;
     }
     read_ = true;
-    std::string fileText;
-    std::string_view text = carried_;
-    std::string source = "the draw history betcalc carries";
-    if (file_) {
-        source = "--draws " + *file_;
-        std::ifstream in(*file_, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        if (!in) {
-            error_ = source + ": the file cannot be read";
+    if (!file_) {
+        if (carried_.empty()) {
+            error_ = "this build carries no draw history; name one with --draws FILE";
             return nullptr;
         }
-        fileText = std::move(read).str();
-        text = fileText;
-    } else if (carried_.empty()) {
-        error_ = "this build carries no draw history; name one with --draws FILE";
+        history_.emplace(carried_);
+        return &*history_;
+    }
+    const std::string source = "--draws " + *file_;
+    std::ifstream in(*file_, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        error_ = source + ": the file cannot be read";
         return nullptr;
     }
-    bet::DrawsRead draws = bet::ReadDrawsCsv(text);
+    bet::DrawsRead draws = bet::ReadDrawsCsv(text.str());
     if (!draws.history) {
         error_ = source + ": " + draws.error;
         return nullptr;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,8 @@ namespace betcalc {
 
 class HistoryAccess {
   public:
-    // The text of the history the program carries; empty when it carries none.
-    explicit HistoryAccess(std::string_view carried) : carried_(carried) {}
+    // The history the program carries (CarriedDraws); empty when it carries none.
+    explicit HistoryAccess(std::span<const bet::DrawRecord> carried) : carried_(carried) {}
 
     void ReadFrom(std::string file) { file_ = std::move(file); }
 
@@ -23,7 +24,7 @@ class HistoryAccess {
     const std::string& Error() const { return error_; }
 
   private:
-    std::string_view carried_;
+    std::span<const bet::DrawRecord> carried_;
     std::optional<std::string> file_;
     bool read_ = false;
     std::optional<bet::DrawHistory> history_;

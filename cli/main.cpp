@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "draws/embedded_draws.h"
+#include "draws/carried_draws.h"
 #include "run.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    return betcalc::Run(args, std::cout, std::cerr, bet::EmbeddedDrawsCsv());
+    return betcalc::Run(args, std::cout, std::cerr, bet::CarriedDraws());
 }

@@ -45,7 +45,8 @@ Answer Failed(const Options& options, int status, std::string_view message,
 
 }  // namespace
 
-Answer Respond(std::span<const std::string_view> args, std::string_view carriedDraws) {
+Answer Respond(std::span<const std::string_view> args,
+               std::span<const bet::DrawRecord> carriedDraws) {
     HistoryAccess history(carriedDraws);
     const CommandLine line = ReadCommandLine(args, history);
     switch (line.status) {
@@ -95,7 +96,7 @@ Answer Respond(std::span<const std::string_view> args, std::string_view carriedD
 }
 
 int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-        std::string_view carriedDraws) {
+        std::span<const bet::DrawRecord> carriedDraws) {
     const Answer answer = Respond(args, carriedDraws);
     out << answer.out << std::flush;
     err << answer.err << std::flush;

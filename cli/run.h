@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "draws/draw_record.h"
 #include "json.h"
 
 namespace betcalc {
@@ -29,12 +30,13 @@ struct Answer {
     std::string err;
 };
 
-// `args` excludes the program name; `carriedDraws` is the text of the draw history the front
-// end carries (data/draws.csv), empty when it carries none.
-Answer Respond(std::span<const std::string_view> args, std::string_view carriedDraws = {});
+// `args` excludes the program name; `carriedDraws` is the draw history the front end carries
+// (CarriedDraws), empty when it carries none.
+Answer Respond(std::span<const std::string_view> args,
+               std::span<const bet::DrawRecord> carriedDraws = {});
 
 // Writes the answer; returns the exit status, kExitWriteFailed when `out` fails.
 int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-        std::string_view carriedDraws = {});
+        std::span<const bet::DrawRecord> carriedDraws = {});
 
 }  // namespace betcalc

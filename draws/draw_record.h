@@ -32,6 +32,8 @@ inline constexpr size_t kMaxAnnouncedAddOnLevels = 3;
 struct LevelAnnouncement {
     std::optional<int64_t> winners;  // single bets that won the level
     std::optional<int64_t> yuan;     // what each was paid; none when nobody won a floating level
+
+    friend bool operator==(const LevelAnnouncement&, const LevelAnnouncement&) = default;
 };
 
 struct DrawRecord {
@@ -43,6 +45,8 @@ struct DrawRecord {
     std::optional<int64_t> pool;  // the first-prize pool carried into the next draw
     std::array<LevelAnnouncement, kMaxAnnouncedLevels> levels{};
     std::array<LevelAnnouncement, kMaxAnnouncedAddOnLevels> addOn{};
+
+    friend bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };
 
 }  // namespace bet

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "draws/draw_rules.h"
@@ -84,45 +86,45 @@ class RowReader {
     RowReader(const Fields& fields, const std::array<std::string_view, kColumns>& names)
         : fields_(fields), names_(names) {}
 
-    std::string Read(DrawRecord& draw, const DrawRecord* previous) {
-        std::string error = Numbering(draw, previous);
-        if (error.empty()) {
-            error = Date(draw, previous);
-        }
-        if (error.empty()) {
-            error = Zone(draw.basic, kFirstNumber, kBasicZoneNumbers);
-        }
-        if (error.empty()) {
-            error = Zone(draw.special, kFirstNumber + kBasicNumbersPerBet, kSpecialZoneNumbers);
-        }
-        if (error.empty()) {
-            error = Amounts(draw);
-        }
-        return error;
+    // False when the row is bad, Error() then saying why.
+    bool Read(DrawRecord& draw, const DrawRecord* previous) {
+        return Numbering(draw, previous) && Date(draw, previous) &&
+               Zone(draw.basic, kFirstNumber, kBasicZoneNumbers) &&
+               Zone(draw.special, kFirstNumber + kBasicNumbersPerBet, kSpecialZoneNumbers) &&
+               Amounts(draw);
     }
+
+    const std::string& Error() const { return error_; }
 
   private:
     static constexpr int32_t kSpecialZoneNumbers = 12;
 
-    std::string Named(size_t column, std::string_view what) const {
-        return std::string(names_[column]) + " \"" + std::string(fields_[column].text) + "\" " +
-               std::string(what);
+    // Every check passes on almost every row, so the message is only made for a fault.
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
     }
 
-    std::string Numbering(DrawRecord& draw, const DrawRecord* previous) const {
+    bool Fail(size_t column, std::string_view what) {
+        return Fail(std::string(names_[column]) + " \"" + std::string(fields_[column].text) +
+                    "\" " + std::string(what));
+    }
+
+    bool Numbering(DrawRecord& draw, const DrawRecord* previous) {
         const std::string_view text = fields_[0].text;
         const std::optional<DrawNumber> number =
             text.size() == 5 ? ReadDrawNumber(text) : std::nullopt;
         if (!number) {
-            return Named(0, "is not a draw number (two digits of the year, three of the draw)");
+            return Fail(0, "is not a draw number (two digits of the year, three of the draw)");
         }
         draw.number = *number;
         if (previous == nullptr) {
-            return {};
+            return true;
         }
         const DrawNumber last = previous->number;
         const auto after = [&](const std::string& what) {
-            return "draw " + std::string(text) + " follows " + DrawNumberText(last) + "; " + what;
+            return Fail("draw " + std::string(text) + " follows " + DrawNumberText(last) + "; " +
+                        what);
         };
         if (*number <= last) {
             return after("draws must not repeat or go back");
@@ -134,126 +136,173 @@ class RowReader {
             return after("the next draw is " + DrawNumberText({last.year, last.sequence + 1}) +
                          " or " + DrawNumberText({last.year + 1, 1}));
         }
-        return {};
+        return true;
     }
 
-    std::string Date(DrawRecord& draw, const DrawRecord* previous) const {
+    bool Date(DrawRecord& draw, const DrawRecord* previous) {
         const std::optional<DrawDate> date = ReadDate(fields_[1].text);
         if (!date) {
-            return Named(1, "is not a day (YYYY-MM-DD)");
+            return Fail(1, "is not a day (YYYY-MM-DD)");
         }
         if (date->year % 100 != draw.number.year) {
-            return Named(1, "is not in the year of draw " + DrawNumberText(draw.number));
+            return Fail(1, "is not in the year of draw " + DrawNumberText(draw.number));
         }
         if (previous != nullptr && *date <= previous->date) {
-            return Named(1, "is not after the previous draw's " + DrawDateText(previous->date));
+            return Fail(1, "is not after the previous draw's " + DrawDateText(previous->date));
         }
         draw.date = *date;
-        return {};
+        return true;
     }
 
     template <size_t kCount>
-    std::string Zone(std::array<int32_t, kCount>& numbers, size_t first, int32_t highest) const {
+    bool Zone(std::array<int32_t, kCount>& numbers, size_t first, int32_t highest) {
         for (size_t i = 0; i < kCount; ++i) {
             const size_t column = first + i;
             const Field& field = fields_[column];
-            const std::optional<int64_t> value = field.value;
-            if (field.text.size() != 2 || !value) {
-                return Named(column, "is not a number of two digits");
+            if (field.text.size() != 2 || !field.value) {
+                return Fail(column, "is not a number of two digits");
             }
-            numbers[i] = static_cast<int32_t>(*value);
+            numbers[i] = static_cast<int32_t>(*field.value);
             if (numbers[i] < 1 || numbers[i] > highest) {
-                return Named(column, "is outside 1 to " + std::to_string(highest));
+                return Fail(column, "is outside 1 to " + std::to_string(highest));
             }
             if (i > 0 && numbers[i] <= numbers[i - 1]) {
-                return Named(column, "does not follow " + std::string(names_[column - 1]) + " " +
-                                         std::string(fields_[column - 1].text) +
-                                         " (the numbers ascend, none twice)");
+                return Fail(column, "does not follow " + std::string(names_[column - 1]) + " " +
+                                        std::string(fields_[column - 1].text) +
+                                        " (the numbers ascend, none twice)");
             }
         }
-        return {};
+        return true;
     }
 
-    std::string Amount(std::optional<int64_t>& value, size_t column) const {
+    bool Amount(std::optional<int64_t>& value, size_t column) {
         const Field& field = fields_[column];
         if (field.text.empty()) {
-            return {};
+            return true;
         }
         value = field.value;
-        if (!value) {
-            return Named(column, "is not a whole number of 0 or more, nor empty");
-        }
-        return {};
+        return value || Fail(column, "is not a whole number of 0 or more, nor empty");
     }
 
     // Reads the level's winners and amount; a level beyond the rules' `levels` must be empty.
-    std::string Level(LevelAnnouncement& level, size_t column, size_t index, size_t levels,
-                      std::string_view kind) const {
-        std::string error = Amount(level.winners, column);
-        if (error.empty()) {
-            error = Amount(level.yuan, column + 1);
+    bool Level(LevelAnnouncement& level, size_t column, size_t index, size_t levels,
+               std::string_view kind) {
+        if (!Amount(level.winners, column) || !Amount(level.yuan, column + 1)) {
+            return false;
         }
-        if (error.empty() && index >= levels && (level.winners || level.yuan)) {
-            error = Named(level.winners ? column : column + 1,
-                          "is given, but the " + std::string(edition_->name) + " rules have " +
-                              std::to_string(levels) + std::string(kind));
+        if (index >= levels && (level.winners || level.yuan)) {
+            return Fail(level.winners ? column : column + 1,
+                        "is given, but the " + std::string(edition_->name) + " rules have " +
+                            std::to_string(levels) + std::string(kind));
         }
-        return error;
+        return true;
     }
 
-    std::string Amounts(DrawRecord& draw) {
-        std::string error = Amount(draw.sales, kSales);
-        if (error.empty()) {
-            error = Amount(draw.pool, kPool);
+    bool Amounts(DrawRecord& draw) {
+        if (!Amount(draw.sales, kSales) || !Amount(draw.pool, kPool)) {
+            return false;
         }
         edition_ = &EditionTable(EditionAt(draw.number));
         const size_t levels = edition_->levels.size();
-        for (size_t k = 0; k < kMaxAnnouncedLevels && error.empty(); ++k) {
-            error = Level(draw.levels[k], kFirstLevel + 2 * k, k, levels, " levels");
+        for (size_t k = 0; k < kMaxAnnouncedLevels; ++k) {
+            if (!Level(draw.levels[k], kFirstLevel + 2 * k, k, levels, " levels")) {
+                return false;
+            }
         }
         // The add-on has amounts of its own on the floating levels alone.
         const size_t floating = static_cast<size_t>(
             std::count_if(edition_->levels.begin(), edition_->levels.end(),
                           [](const PrizeLevel& level) { return level.letter != '\0'; }));
-        for (size_t k = 0; k < kMaxAnnouncedAddOnLevels && error.empty(); ++k) {
-            error = Level(draw.addOn[k], kFirstAddOn + 2 * k, k, floating, " floating levels");
+        for (size_t k = 0; k < kMaxAnnouncedAddOnLevels; ++k) {
+            if (!Level(draw.addOn[k], kFirstAddOn + 2 * k, k, floating, " floating levels")) {
+                return false;
+            }
         }
-        return error;
+        return true;
     }
 
     const Fields& fields_;
     const std::array<std::string_view, kColumns>& names_;
     const PrizeEdition* edition_ = nullptr;
+    std::string error_;
 };
 
-// Splits the line at its commas, reading each field's digits on the way; false when it has
-// another number of fields than kColumns.
-bool Split(std::string_view line, Fields& fields, size_t& count) {
-    count = 0;
-    size_t start = 0;
-    int64_t value = 0;
-    bool digits = true;
-    for (size_t at = 0; at <= line.size(); ++at) {
-        const char c = at == line.size() ? ',' : line[at];
-        if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-        } else if (c != ',') {
-            digits = false;
-        } else {
-            if (count < kColumns) {
-                const size_t length = at - start;
-                fields[count].text = line.substr(start, length);
-                fields[count].value = digits && length > 0 && length <= 18
-                                          ? std::optional<int64_t>(value)
-                                          : std::nullopt;
+// The leading decimal digits at `p`, eight bytes at a time, and their value: the history is
+// mostly short numbers between commas, and reading each byte alone costs a mispredicted branch
+// at every field's end. Bytes are read up to 8 ahead of the digits, never at or past `textEnd`.
+struct DigitRun {
+    size_t length = 0;
+    uint64_t value = 0;
+};
+
+DigitRun LeadingDigits(const char* p, const char* textEnd) {
+    // Beyond 18 digits a field is no number of the file anyway.
+    constexpr size_t kLongest = 19;
+    constexpr std::array<uint64_t, 9> kPowers{1,      10,      100,      1000,     10000,
+                                              100000, 1000000, 10000000, 100000000};
+    DigitRun run;
+    while (run.length < kLongest) {
+        const char* at = p + run.length;
+        if (textEnd - at < 8) {
+            for (; at < textEnd && *at >= '0' && *at <= '9' && run.length < kLongest; ++at) {
+                run.value = run.value * 10 + static_cast<uint64_t>(*at - '0');
+                ++run.length;
             }
-            ++count;
-            start = at + 1;
-            value = 0;
-            digits = true;
+            return run;
+        }
+        uint64_t chunk = 0;
+        std::memcpy(&chunk, at, sizeof chunk);
+        // Digits become the bytes 0-9; any other byte is 10 or more, so adding 0x76 sets its top
+        // bit (or it was set). A carry only runs upwards, past the first such byte.
+        const uint64_t bytes = chunk ^ 0x3030303030303030;
+        const uint64_t nonDigits = ((bytes + 0x7676767676767676) | bytes) & 0x8080808080808080;
+        const size_t digits =
+            nonDigits == 0 ? 8 : static_cast<size_t>(std::countr_zero(nonDigits)) / 8;
+        if (digits == 0) {
+            return run;
+        }
+        // The first byte is the highest digit and the lowest byte: shift the digits to the top,
+        // leaving leading zeros below, and combine pairs, fours and eights.
+        uint64_t value = bytes << (8 * (8 - digits));
+        value = ((value * 2561) >> 8) & 0x00FF00FF00FF00FF;
+        value = ((value * 6553601) >> 16) & 0x0000FFFF0000FFFF;
+        value = (value * 42949672960001) >> 32;
+        run.value = run.value * kPowers[digits] + value;
+        run.length += digits;
+        if (digits < 8) {
+            return run;
         }
     }
-    return count == kColumns;
+    return run;
+}
+
+// Splits the line at its commas, reading each field's digits on the way; false when it has
+// another number of fields than kColumns. The line ends at a line break or at `textEnd`.
+bool Split(std::string_view line, const char* textEnd, Fields& fields, size_t& count) {
+    count = 0;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (true) {
+        const char* const start = p;
+        const DigitRun run = LeadingDigits(p, textEnd);
+        p += std::min(run.length, static_cast<size_t>(end - p));
+        bool digits =
+            run.length > 0 && run.length <= 18 && p - start == static_cast<ptrdiff_t>(run.length);
+        if (p < end && *p != ',') {
+            digits = false;
+            p = std::find(p, end, ',');
+        }
+        if (count < kColumns) {
+            fields[count].text = std::string_view(start, static_cast<size_t>(p - start));
+            fields[count].value =
+                digits ? std::optional<int64_t>(static_cast<int64_t>(run.value)) : std::nullopt;
+        }
+        ++count;
+        if (p == end) {
+            return count == kColumns;
+        }
+        ++p;  // the comma
+    }
 }
 
 }  // namespace
@@ -267,6 +316,7 @@ DrawsRead ReadDrawsCsv(std::string_view text) {
         return DrawsRead{std::nullopt, "line " + std::to_string(lineNumber) + ": " + what};
     };
     Fields fields{};
+    const char* const textEnd = text.data() + text.size();
     while (!text.empty()) {
         const size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -283,15 +333,15 @@ DrawsRead ReadDrawsCsv(std::string_view text) {
             continue;
         }
         size_t count = 0;
-        if (!Split(line, fields, count)) {
+        if (!Split(line, textEnd, fields, count)) {
             return refuse(std::to_string(count) + " fields, where a row has " +
                           std::to_string(kColumns));
         }
         DrawRecord& draw = draws.emplace_back();
         const DrawRecord* previous = draws.size() > 1 ? &draws[draws.size() - 2] : nullptr;
-        const std::string error = RowReader(fields, names).Read(draw, previous);
-        if (!error.empty()) {
-            return refuse(error);
+        RowReader row(fields, names);
+        if (!row.Read(draw, previous)) {
+            return refuse(row.Error());
         }
     }
     if (draws.empty()) {

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "draws/draws_csv.h"
-#include "draws/embedded_draws.h"
+#include "shipped_history.h"
 
 namespace {
 
@@ -113,7 +112,7 @@ TEST(DrawPrize, LevelsWithoutAKnownAmountAreNamedAndLeftOutOfTheSum) {
 }
 
 TEST(DrawPrize, ATicketOfDraw26095AtItsAnnouncedAmounts) {
-    const bet::DrawHistory history = bet::ReadDrawsCsv(bet::EmbeddedDrawsCsv()).history.value();
+    const bet::DrawHistory& history = bet_test::ShippedHistory();
     const size_t index = history.IndexOf({26, 95}).value();
     const bet::DrawPricing pricing = bet::PricingAt(history, index);
     EXPECT_EQ(pricing.edition, Edition::k2026);

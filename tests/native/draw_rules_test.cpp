@@ -2,13 +2,12 @@
 // of its own edition and pool tier, and the rows at each edition's boundary tell the editions
 // apart, so that a boundary moved by one draw fails.
 #include "draws/draw_rules.h"
+#include "draws/draws_csv.h"
+#include "shipped_history.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "draws/draws_csv.h"
-#include "draws/embedded_draws.h"
 
 namespace {
 
@@ -17,9 +16,7 @@ using bet::DrawRecord;
 using bet::Edition;
 
 const bet::DrawHistory& History() {
-    static const bet::DrawHistory history =
-        bet::ReadDrawsCsv(bet::EmbeddedDrawsCsv()).history.value();
-    return history;
+    return bet_test::ShippedHistory();
 }
 
 // Whether every fixed amount the draw announced is the edition's for its level, at the pool

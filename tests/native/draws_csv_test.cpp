@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "draws/embedded_draws.h"
+#include "draws/carried_draws.h"
+#include "shipped_history.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ std::string File(const std::vector<std::string>& rows) {
 }
 
 TEST(DrawsCsv, TheShippedHistoryReadsWhole) {
-    const bet::DrawsRead read = ReadDrawsCsv(bet::EmbeddedDrawsCsv());
+    const bet::DrawsRead read = ReadDrawsCsv(bet_test::ShippedDrawsText());
     ASSERT_TRUE(read.history) << read.error;
     const auto draws = read.history->Draws();
     ASSERT_EQ(draws.size(), 2951u);
@@ -86,6 +87,15 @@ TEST(DrawsCsv, TheShippedHistoryReadsWhole) {
     EXPECT_EQ(read.history->PoolBefore(*index), 795085879);
     EXPECT_FALSE(read.history->IndexOf({26, 134}));
     EXPECT_FALSE(read.history->IndexOf({7, 0}));
+}
+
+TEST(DrawsCsv, TheProgramsCarryTheShippedHistoryAsRead) {
+    const auto carried = bet::CarriedDraws();
+    const auto shipped = bet_test::ShippedHistory().Draws();
+    ASSERT_EQ(carried.size(), shipped.size());
+    for (size_t i = 0; i < carried.size(); ++i) {
+        EXPECT_EQ(carried[i], shipped[i]) << bet::DrawNumberText(shipped[i].number);
+    }
 }
 
 TEST(DrawsCsv, WindowsLineEndsAndAMissingLastLineEndReadAlike) {
@@ -175,7 +185,7 @@ TEST(DrawsCsv, ABadFileIsRefusedWithItsLineAndWhatIsWrong) {
 }
 
 TEST(DrawsCsv, OneBadRowAfterThousandsOfGoodOnesRefusesTheWholeFile) {
-    std::string text(bet::EmbeddedDrawsCsv());
+    std::string text = bet_test::ShippedDrawsText();
     text += "26134,2026-11-23,01,02,03,04,40,01,02,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
     const bet::DrawsRead read = ReadDrawsCsv(text);
     EXPECT_FALSE(read.history);

@@ -10,9 +10,8 @@
 
 #include "binomial.h"
 #include "compound/compound_outcomes.h"
-#include "draws/draws_csv.h"
-#include "draws/embedded_draws.h"
 #include "edition_prices.h"
+#include "shipped_history.h"
 
 namespace {
 
@@ -20,9 +19,7 @@ using bet::Edition;
 using bet_test::Binomial;
 
 const bet::DrawHistory& History() {
-    static const bet::DrawHistory history =
-        bet::ReadDrawsCsv(bet::EmbeddedDrawsCsv()).history.value();
-    return history;
+    return bet_test::ShippedHistory();
 }
 
 size_t IndexOf(int year, int sequence) {

@@ -62,9 +62,10 @@ TEST(JsonWriter, DecimalsAreWrittenExactlyWithoutTrailingZeros) {
         json::Decimal number;
         std::string written;
     } kCases[] = {
-        {{5227, 4}, "0.5227"}, {{50000, 4}, "5"},  {{5200, 4}, "0.52"}, {{7, 4}, "0.0007"},
-        {{-125, 2}, "-1.25"},  {{42, 0}, "42"},    {{0, 4}, "0"},
-        {{INT64_MIN, 4}, "-922337203685477.5808"},
+        {{5227, 4}, "0.5227"}, {{50000, 4}, "5"},
+        {{5200, 4}, "0.52"},   {{7, 4}, "0.0007"},
+        {{-125, 2}, "-1.25"},  {{42, 0}, "42"},
+        {{0, 4}, "0"},         {{INT64_MIN, 4}, "-922337203685477.5808"},
     };
     for (const auto& expected : kCases) {
         EXPECT_EQ(json::Write(expected.number), expected.written) << expected.written;

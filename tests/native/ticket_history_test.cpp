@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "draws/draws_csv.h"
-#include "draws/embedded_draws.h"
 #include "edition_prices.h"
 #include "ticket/ticket_notation.h"
+#include "shipped_history.h"
 
 namespace {
 
@@ -22,9 +21,7 @@ using bet::Ticket;
 using Numbers = std::vector<int32_t>;
 
 const bet::DrawHistory& History() {
-    static const bet::DrawHistory history =
-        bet::ReadDrawsCsv(bet::EmbeddedDrawsCsv()).history.value();
-    return history;
+    return bet_test::ShippedHistory();
 }
 
 void ForEachChoice(const Numbers& pool, int count, const std::function<void(const Numbers&)>& f) {

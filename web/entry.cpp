@@ -15,12 +15,19 @@
 #include "cli/forms.h"
 #include "cli/json.h"
 #include "cli/run.h"
+#include "draws/carried_draws.h"
 #include "exchange.h"
 #include "packed_texts.h"
+#include "page_draws.h"
 
 namespace {
 
 std::string g_answer;
+
+web::PageDraws& History() {
+    static web::PageDraws history(bet::CarriedDraws());
+    return history;
+}
 
 const char* Reply(const betcalc::json::Value& answer) {
     g_answer = betcalc::json::Write(answer);
@@ -47,7 +54,7 @@ EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length
         return ErrorAnswer("arguments not packed");
     }
     const std::vector<std::string_view> views(arguments->begin(), arguments->end());
-    betcalc::Answer answer = betcalc::Respond(views);
+    betcalc::Answer answer = betcalc::Respond(views, History().Draws());
     betcalc::json::Value json;
     if (answer.json) {
         json = std::move(*answer.json);
@@ -57,6 +64,13 @@ EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length
                                        {"answer", std::move(json)},
                                        {"out", answer.out},
                                        {"err", answer.err}});
+}
+
+// The player's newer draws, in data/draws.csv's form, after the carried ones: every later
+// answer sees them (page_draws.h).
+EMSCRIPTEN_KEEPALIVE const char* bet_set_draws(const char* csv, int length) {
+    return Reply(
+        History().UseNewer(std::string_view(csv, static_cast<size_t>(std::max(length, 0)))));
 }
 
 // The window's data exchange over the form's box texts: {"arguments": [...]} when every box

@@ -73,6 +73,7 @@ betcalc::json::Object PageDraws::UseNewer(std::string_view csv) {
     draws_ = read.added == 0 ? std::vector<bet::DrawRecord>{} : std::move(*read.draws);
     return betcalc::json::Object{
         {"ok", true},
+        {"header", std::string(bet::kDrawsCsvHeader)},
         {"carried", carried_.empty() ? std::string() : bet::DrawNumberText(carried_.back().number)},
         {"rows", rows},
         {"draws", std::move(added)}};

@@ -17,7 +17,8 @@ class PageDraws {
     std::span<const bet::DrawRecord> Draws() const;
 
     // Reads `csv` (data/draws.csv's form, empty for none) as the newer draws, and uses them from
-    // now on: {"ok": true, "carried": LATEST, "rows": [the newer draws' lines of csv], "draws":
+    // now on: {"ok": true, "header": the file's header, "carried": LATEST, "rows": [the newer
+    // draws' lines of csv], "draws":
     // [{"draw", "date", "numbers"}]}. A refused text leaves the history as it was and answers
     // {"error": TEXT, "line": N, "column": NAME}, TEXT saying what is wrong in Chinese.
     betcalc::json::Object UseNewer(std::string_view csv);

@@ -28,8 +28,8 @@ std::string Answer(const web::PageDraws& page, std::vector<std::string_view> arg
 TEST(PageDraws, AnAcceptedDrawAnswersEveryCommand) {
     web::PageDraws page(bet::CarriedDraws());
     const std::string accepted = betcalc::json::Write(page.UseNewer(Csv(kRow26134)));
-    EXPECT_EQ(accepted, "{\"ok\": true, \"carried\": \"26133\", \"rows\": [\"" +
-                            std::string(kRow26134) +
+    EXPECT_EQ(accepted, "{\"ok\": true, \"header\": \"" + std::string(bet::kDrawsCsvHeader) +
+                            "\", \"carried\": \"26133\", \"rows\": [\"" + std::string(kRow26134) +
                             "\"], \"draws\": [{\"draw\": \"26134\", \"date\": \"2026-11-23\", "
                             "\"numbers\": \"03 07 22 28 33 + 01 12\"}]}");
     EXPECT_EQ(page.Draws().size(), bet::CarriedDraws().size() + 1);

@@ -151,9 +151,11 @@ async function everyTab(page) {
   return page.evaluate(() => [...document.querySelectorAll('[data-form]')].map((panel) => ({
     form: panel.dataset.form,
     message: panel.querySelector('[data-field="message"]').textContent,
-    results: [...panel.querySelectorAll('.answer output, [data-ticket-results] dd, [data-ticket-cells] td')]
+    results: [...panel.querySelectorAll('.answer output, [data-ticket-results] dd, [data-ticket-cells] td, ' +
+                                        '[data-my-tickets] td, [data-newer-draws] li')]
       .map((node) => node.textContent).filter(Boolean),
-    outcomes: !panel.querySelector('[data-outcomes]').hidden,
+    // 我的 has no outcome table.
+    outcomes: !(panel.querySelector('[data-outcomes]')?.hidden ?? true),
   })));
 }
 
@@ -169,7 +171,7 @@ test('when the module stops, every result gives way to the page\'s message', asy
     await page.evaluate(() => { globalThis.trapModule = true; });
     await page.locator('[data-ball="basic-35"]').click();
     const tabs = await everyTab(page);
-    assert.equal(tabs.length, 5);
+    assert.equal(tabs.length, 6);
     for (const tab of tabs) {
       assert.deepEqual(tab, { form: tab.form, message: STOPPED, results: [], outcomes: false });
     }

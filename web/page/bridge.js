@@ -64,5 +64,11 @@ export async function connect() {
     forms: () => call('bet_forms', [], []),
     // The editions of the prize rules, the multiple's range and the compound cells.
     rules: () => call('bet_rules', [], []),
+    // The player's newer draws, a text in the form of data/draws.csv ('' for none), which every
+    // later answer then sees: {ok, header, carried, rows, draws} or {error, line, column}.
+    setDraws: (csv) => {
+      const bytes = encoder.encode(csv);
+      return call('bet_set_draws', ['array', 'number'], [bytes, bytes.length]);
+    },
   };
 }

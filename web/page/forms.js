@@ -2,6 +2,7 @@
 // order with the windows' captions and starting values, and their result fields. A further
 // tab is one more entry in `tabs`, with its own `render` if it is not a calculator.
 
+import { mineTab } from 'betquery/mine.js';
 import { ticketTab } from 'betquery/ticket.js';
 
 // How long typing may rest before a refused text counts as meant.
@@ -107,6 +108,7 @@ export const tabs = [
     hitsText: (hits) => `${hits[0]}前胆+${hits[1]}前托+${hits[2]}后胆+${hits[3]}后托`,
   },
   ticketTab,
+  mineTab,
 ];
 
 // The boxes of a calculator tab, in betcalc's argument order.

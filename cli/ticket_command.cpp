@@ -36,8 +36,9 @@ bet::DrawPrize AddHistoryDraw(Report& report, const bet::TicketAnswer& answer,
     const bet::DrawPrize prize = bet::PriceAtDraw(answer.classes, at.Record(), at.pricing, stake);
     json::Object values;
     for (const auto& [key, value] : report.values) {
-        // Under a tier that is unknown the letters' fixed part is too.
-        const bool unknownPrize = key == "prize" && !at.pricing.poolHigh;
+        // Under a tier that is unknown the fixed part of the letters' text is too, once a
+        // level of the tier's amounts is won.
+        const bool unknownPrize = key == "prize" && !at.pricing.poolHigh && !prize.Complete();
         values.Add(key, unknownPrize ? json::Value(nullptr) : value);
         if (key == "draw") {
             values.Add("draw_number", bet::DrawNumberText(at.Record().number));
@@ -218,7 +219,7 @@ void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
     Report slip;
     slip.values = {{"lines", std::move(answers)}, {"bets", totals.bets}, {"cost", totals.costYuan}};
     if (draw) {
-        slip.values.Add("prize", at && !at->pricing.poolHigh
+        slip.values.Add("prize", at && !at->pricing.poolHigh && !yuan.Complete()
                                      ? json::Value(nullptr)
                                      : json::Value(bet::PrizeText(totals.prize)));
     }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <vector>
 
 #include "draws/draw_rules.h"
@@ -12,13 +10,15 @@ namespace bet {
 namespace {
 
 constexpr size_t kColumns = 35;
+// 18 digits always fit 64 bits; a longer field is no count or amount of the file anyway.
+constexpr size_t kLongestNumber = 18;
 constexpr size_t kFirstNumber = 2;  // f1
 constexpr size_t kSales = 9;
 constexpr size_t kPool = 10;
 constexpr size_t kFirstLevel = 11;  // c1, then y1, c2, ...
 constexpr size_t kFirstAddOn = kFirstLevel + 2 * kMaxAnnouncedLevels;
 
-// A field's text and, when it is 1 to 18 decimal digits (which always fit 64 bits), its value.
+// A field's text and, when it is 1 to kLongestNumber decimal digits, its value.
 struct Field {
     std::string_view text;
     std::optional<int64_t> value;
@@ -37,9 +37,9 @@ std::array<std::string_view, kColumns> ColumnNames() {
     return names;
 }
 
-// The value of a text of decimal digits alone, or nullopt; 18 digits always fit 64 bits.
+// The value of a text of decimal digits alone, or nullopt.
 std::optional<int64_t> DigitsValue(std::string_view text) {
-    if (text.empty() || text.size() > 18) {
+    if (text.empty() || text.size() > kLongestNumber) {
         return std::nullopt;
     }
     int64_t value = 0;
@@ -246,82 +246,38 @@ class RowReader {
     DrawsFaultAt fault_;
 };
 
-// The leading decimal digits at `p`, eight bytes at a time, and their value: the history is
-// mostly short numbers between commas, and reading each byte alone costs a mispredicted branch
-// at every field's end. Bytes are read up to 8 ahead of the digits, never at or past `textEnd`.
-struct DigitRun {
-    size_t length = 0;
-    uint64_t value = 0;
-};
-
-DigitRun LeadingDigits(const char* p, const char* textEnd) {
-    // Beyond 18 digits a field is no number of the file anyway.
-    constexpr size_t kLongest = 19;
-    constexpr std::array<uint64_t, 9> kPowers{1,      10,      100,      1000,     10000,
-                                              100000, 1000000, 10000000, 100000000};
-    DigitRun run;
-    while (run.length < kLongest) {
-        const char* at = p + run.length;
-        if (textEnd - at < 8) {
-            for (; at < textEnd && *at >= '0' && *at <= '9' && run.length < kLongest; ++at) {
-                run.value = run.value * 10 + static_cast<uint64_t>(*at - '0');
-                ++run.length;
-            }
-            return run;
-        }
-        uint64_t chunk = 0;
-        std::memcpy(&chunk, at, sizeof chunk);
-        // Digits become the bytes 0-9; any other byte is 10 or more, so adding 0x76 sets its top
-        // bit (or it was set). A carry only runs upwards, past the first such byte.
-        const uint64_t bytes = chunk ^ 0x3030303030303030;
-        const uint64_t nonDigits = ((bytes + 0x7676767676767676) | bytes) & 0x8080808080808080;
-        const size_t digits =
-            nonDigits == 0 ? 8 : static_cast<size_t>(std::countr_zero(nonDigits)) / 8;
-        if (digits == 0) {
-            return run;
-        }
-        // The first byte is the highest digit and the lowest byte: shift the digits to the top,
-        // leaving leading zeros below, and combine pairs, fours and eights.
-        uint64_t value = bytes << (8 * (8 - digits));
-        value = ((value * 2561) >> 8) & 0x00FF00FF00FF00FF;
-        value = ((value * 6553601) >> 16) & 0x0000FFFF0000FFFF;
-        value = (value * 42949672960001) >> 32;
-        run.value = run.value * kPowers[digits] + value;
-        run.length += digits;
-        if (digits < 8) {
-            return run;
-        }
-    }
-    return run;
-}
-
 // Splits the line at its commas, reading each field's digits on the way; false when it has
-// another number of fields than kColumns. The line ends at a line break or at `textEnd`.
-bool Split(std::string_view line, const char* textEnd, Fields& fields, size_t& count) {
+// another number of fields than kColumns.
+bool Split(std::string_view line, Fields& fields, size_t& count) {
     count = 0;
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    while (true) {
-        const char* const start = p;
-        const DigitRun run = LeadingDigits(p, textEnd);
-        p += std::min(run.length, static_cast<size_t>(end - p));
-        bool digits =
-            run.length > 0 && run.length <= 18 && p - start == static_cast<ptrdiff_t>(run.length);
-        if (p < end && *p != ',') {
+    size_t start = 0;
+    int64_t value = 0;
+    bool digits = true;
+    for (size_t at = 0; at <= line.size(); ++at) {
+        const char c = at == line.size() ? ',' : line[at];
+        if (c >= '0' && c <= '9') {
+            if (at - start < kLongestNumber) {
+                value = value * 10 + (c - '0');
+            }
+            continue;
+        }
+        if (c != ',') {
             digits = false;
-            p = std::find(p, end, ',');
+            continue;
         }
         if (count < kColumns) {
-            fields[count].text = std::string_view(start, static_cast<size_t>(p - start));
-            fields[count].value =
-                digits ? std::optional<int64_t>(static_cast<int64_t>(run.value)) : std::nullopt;
+            const size_t length = at - start;
+            fields[count].text = line.substr(start, length);
+            fields[count].value = digits && length > 0 && length <= kLongestNumber
+                                      ? std::optional<int64_t>(value)
+                                      : std::nullopt;
         }
         ++count;
-        if (p == end) {
-            return count == kColumns;
-        }
-        ++p;  // the comma
+        start = at + 1;
+        value = 0;
+        digits = true;
     }
+    return count == kColumns;
 }
 
 // A fault of the whole line.
@@ -345,7 +301,6 @@ DrawsRead ReadDrawsCsv(std::string_view text, const DrawRecord* after) {
                          std::move(fault)};
     };
     Fields fields{};
-    const char* const textEnd = text.data() + text.size();
     while (!text.empty()) {
         const size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -363,7 +318,7 @@ DrawsRead ReadDrawsCsv(std::string_view text, const DrawRecord* after) {
             continue;
         }
         size_t count = 0;
-        if (!Split(line, textEnd, fields, count)) {
+        if (!Split(line, fields, count)) {
             return refuse(
                 LineFault(DrawsFault::kFieldCount, std::to_string(count)),
                 std::to_string(count) + " fields, where a row has " + std::to_string(kColumns));

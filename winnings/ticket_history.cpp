@@ -10,14 +10,11 @@
 namespace bet {
 namespace {
 
-uint64_t Mask(const std::vector<int32_t>& numbers) {
+// The numbers as bits, number n at bit n.
+template <class Numbers>
+uint64_t Mask(const Numbers& numbers) {
     return std::accumulate(numbers.begin(), numbers.end(), uint64_t{0},
                            [](uint64_t mask, int32_t n) { return mask | uint64_t{1} << n; });
-}
-
-template <size_t kCount>
-uint64_t Mask(const std::array<int32_t, kCount>& numbers) {
-    return Mask(std::vector<int32_t>(numbers.begin(), numbers.end()));
 }
 
 // One line of the ticket at any draw: its single bets per class and its hit type depend only

@@ -186,6 +186,11 @@ TEST(BetcalcTicketAtDraw, LevelsWithoutAKnownAmountAreNamedInsteadOfAPrize) {
     EXPECT_TRUE(answer["prize"].is_null());
     EXPECT_TRUE(answer["wins"][0]["yuan"].is_null());
     EXPECT_EQ(answer["wins"][1], json::parse(R"({"level": 3, "bets": 5, "yuan": null})"));
+    // A ticket that wins nothing there needs no amount.
+    const json nothing = Answer({"ticket", "01 02 03 04 05 + 01 02", "26133"});
+    EXPECT_EQ(nothing["prize"], "0");
+    EXPECT_EQ(nothing["prize_yuan"], 0);
+    EXPECT_EQ(nothing["wins"], json::array());
     // 26113 too lacks its amounts, but its tier is known from 26112's pool.
     const json fixed = Answer({"ticket", "02 04 06 20 21 + 03 05", "26113"});
     EXPECT_EQ(fixed["prize_yuan"], 5);

@@ -10,18 +10,25 @@ NewerDrawsRead Refused(DrawsRead read) {
 // Lines are rows after the header, one per draw.
 constexpr size_t kFirstRowLine = 2;
 
+// The carried draws, then the newer ones; a refusal copies nothing.
+NewerDrawsRead Accepted(std::span<const DrawRecord> carried, std::span<const DrawRecord> newer,
+                        size_t firstLine) {
+    std::vector<DrawRecord> draws;
+    draws.reserve(carried.size() + newer.size());
+    draws.insert(draws.end(), carried.begin(), carried.end());
+    draws.insert(draws.end(), newer.begin(), newer.end());
+    return NewerDrawsRead{std::move(draws), {}, {}, newer.size(), firstLine};
+}
+
 }  // namespace
 
 NewerDrawsRead WithNewerDraws(std::span<const DrawRecord> carried, std::string_view csv) {
-    std::vector<DrawRecord> draws(carried.begin(), carried.end());
     if (csv.empty()) {
-        return NewerDrawsRead{std::move(draws), {}, {}, 0, 0};
+        return Accepted(carried, {}, 0);
     }
     DrawsRead read = ReadDrawsCsv(csv, carried.empty() ? nullptr : &carried.back());
     if (read.history) {
-        const auto newer = read.history->Draws();
-        draws.insert(draws.end(), newer.begin(), newer.end());
-        return NewerDrawsRead{std::move(draws), {}, {}, newer.size(), kFirstRowLine};
+        return Accepted(carried, read.history->Draws(), kFirstRowLine);
     }
     // Only a first row that goes back may be the carried history itself.
     if (read.fault.fault != DrawsFault::kDrawOrder || read.fault.line != kFirstRowLine) {
@@ -50,8 +57,7 @@ NewerDrawsRead WithNewerDraws(std::span<const DrawRecord> carried, std::string_v
                                   std::move(fault), 0, 0};
         }
     }
-    draws.insert(draws.end(), rows.begin() + static_cast<ptrdiff_t>(row), rows.end());
-    return NewerDrawsRead{std::move(draws), {}, {}, rows.size() - row, kFirstRowLine + row};
+    return Accepted(carried, rows.subspan(row), kFirstRowLine + row);
 }
 
 }  // namespace bet

@@ -55,7 +55,10 @@ std::span<const bet::DrawRecord> PageDraws::Draws() const {
 }
 
 betcalc::json::Object PageDraws::UseNewer(std::string_view csv) {
-    bet::NewerDrawsRead read = bet::WithNewerDraws(carried_, csv);
+    // No newer draws, as on every start without any: the carried ones need no copy.
+    bet::NewerDrawsRead read =
+        csv.empty() ? bet::NewerDrawsRead{std::vector<bet::DrawRecord>{}, {}, {}, 0, 0}
+                    : bet::WithNewerDraws(carried_, csv);
     if (!read.draws) {
         return betcalc::json::Object{{"error", bet::DrawsFaultText(read.fault)},
                                      {"line", static_cast<int64_t>(read.fault.line)},

@@ -10,7 +10,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
-import { launch, openPage, readPanel, repo } from './support/page.mjs';
+import { launch, openPage, pageUrl, ready, repo } from './support/page.mjs';
 
 const carriedText = readFileSync(join(repo, 'data/draws.csv'), 'utf8');
 const header = carriedText.split('\n')[0];
@@ -176,6 +176,30 @@ describe('newer draws', () => {
       assert.deepEqual(problems, []);
     } finally {
       await close();
+    }
+  });
+
+  test('a device that keeps nothing still takes the draw, and says it is not kept', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    await context.addInitScript(() => {
+      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    try {
+      await page.goto(`${pageUrl}#mine`);
+      await ready(page);
+      await addDraw(page, draw26134.values);
+      assert.equal(await message(page, 'draws'), '已加入第26134期（本机无法保存，关闭本页后不再保留）');
+      assert.deepEqual(await newerDraws(page), ['26134']);
+      await keepTicket(page, { name: '甲', ticket: '03 07 22 28 33 + 01 12', from: '26134', to: '26134' });
+      assert.equal(await message(page, 'tickets'), '已保存“甲”（本机无法保存，关闭本页后不再保留）');
+      assert.deepEqual((await readTickets(page))[0].rows,
+                       [expectedRow(betcalcWith([draw26134.row], 'ticket', '03 07 22 28 33 + 01 12', '26134').json)]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
     }
   });
 

@@ -1,6 +1,7 @@
 // The 我的 tab: the player's own tickets and the newer draws, both kept on the device. A draw
 // added or removed changes the history every tab answers from, so the page shows all again.
 
+import { keep, kept } from 'betquery/device_store.js';
 import { multipleRange } from 'betquery/rules.js';
 import { MyTickets } from 'betquery/my_tickets.js';
 import { NewerDraws } from 'betquery/newer_draws.js';
@@ -8,14 +9,10 @@ import { MineView, fieldOfColumn, renderMineTab } from 'betquery/mine_view.js';
 
 // The forms' half-typed texts, which a reload keeps.
 const TYPED_KEY = 'betquery.mine-typed';
-
-function typed() {
-  try {
-    return JSON.parse(localStorage.getItem(TYPED_KEY) ?? '{}') ?? {};
-  } catch {
-    return {};
-  }
-}
+// A history file is some 500 KB; far more is no such file.
+const LARGEST_FILE = 8 * 1024 * 1024;
+// Said after what was done when the device would not keep it.
+const NOT_KEPT = '（本机无法保存，关闭本页后不再保留）';
 
 class MineTab {
   constructor(tab, controller) {
@@ -26,9 +23,9 @@ class MineTab {
     // Before any answer: every tab answers from the newer draws as well.
     this.draws = new NewerDraws(controller.bridge);
     this.tickets = new MyTickets((args) => this.run(args), multipleRange);
-    const kept = typed();
-    this.view.setValues('ticket', kept.ticket);
-    this.view.setValues('draw', kept.draw);
+    const typed = kept(TYPED_KEY, {});
+    this.view.setValues('ticket', typed.ticket);
+    this.view.setValues('draw', typed.draw);
     this.carriedDraw = this.draw(this.draws.carried);
     this.listen();
   }
@@ -88,20 +85,20 @@ class MineTab {
   }
 
   keepTyped() {
-    localStorage.setItem(TYPED_KEY, JSON.stringify(
-      { ticket: this.view.values('ticket'), draw: this.view.values('draw') }));
+    keep(TYPED_KEY, { ticket: this.view.values('ticket'), draw: this.view.values('draw') });
   }
 
   keepTicket() {
-    const kept = this.tickets.add(this.view.values('ticket'));
-    if (!kept.ok) {
-      this.view.showMessage('tickets', kept.message, kept.field);
+    const added = this.tickets.add(this.view.values('ticket'));
+    if (!added.ok) {
+      this.view.showMessage('tickets', added.message, added.field);
       return;
     }
     const ticket = this.tickets.list.at(-1);
     this.view.setValues('ticket', {});
     this.keepTyped();
-    this.view.showMessage('tickets', `已保存“${ticket.name}”`, null, true);
+    this.view.showMessage('tickets', `已保存“${ticket.name}”${this.tickets.saved ? '' : NOT_KEPT}`,
+                          null, true);
     this.show();
   }
 
@@ -114,7 +111,8 @@ class MineTab {
     }
     this.view.setValues('draw', {});
     this.keepTyped();
-    this.view.showMessage('draws', `已加入第${this.draws.draws.at(-1).draw}期`, null, true);
+    this.view.showMessage('draws',
+      `已加入第${this.draws.draws.at(-1).draw}期${this.draws.saved ? '' : NOT_KEPT}`, null, true);
     this.historyChanged();
   }
 
@@ -123,8 +121,12 @@ class MineTab {
     if (!file) {
       return;
     }
-    const text = await file.text();
     input.value = '';
+    if (file.size > LARGEST_FILE) {
+      this.view.showMessage('draws', `文件${file.name}太大，不是开奖文件`);
+      return;
+    }
+    const text = await file.text();
     this.controller.guard(() => {
       const read = this.draws.openFile(text);
       if (read.message) {
@@ -132,7 +134,7 @@ class MineTab {
         return;
       }
       this.view.showMessage('draws', read.added === 0 ? `文件${file.name}中没有比本页更新的开奖`
-        : `已从文件${file.name}加入${read.added}期`, null, true);
+        : `已从文件${file.name}加入${read.added}期${this.draws.saved ? '' : NOT_KEPT}`, null, true);
       this.historyChanged();
     })();
   }

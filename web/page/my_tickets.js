@@ -2,6 +2,8 @@
 // 倍投. Each is answered in every one of those draws the history holds by `betcalc ticket
 // TICKET DRAW`, so that a newer draw added to the history answers them all at once.
 
+import { keep, kept } from 'betquery/device_store.js';
+
 const STORAGE_KEY = 'betquery.my-tickets';
 // A ticket bought for more draws than a year holds is no ticket a player keeps.
 const MOST_DRAWS = 160;
@@ -19,12 +21,8 @@ const drawText = ({ year, sequence }) =>
   `${String(year).padStart(2, '0')}${String(sequence).padStart(3, '0')}`;
 
 function stored() {
-  try {
-    const list = JSON.parse(localStorage.getItem(STORAGE_KEY) ?? '[]');
-    return Array.isArray(list) ? list.filter((each) => each && typeof each.ticket === 'string') : [];
-  } catch {
-    return [];
-  }
+  const list = kept(STORAGE_KEY, []);
+  return Array.isArray(list) ? list.filter((each) => each && typeof each.ticket === 'string') : [];
 }
 
 export class MyTickets {
@@ -35,8 +33,9 @@ export class MyTickets {
     this.list = stored();
   }
 
+  // `saved` says whether the device kept them.
   save() {
-    localStorage.setItem(STORAGE_KEY, JSON.stringify(this.list));
+    this.saved = keep(STORAGE_KEY, this.list);
   }
 
   options(ticket) {

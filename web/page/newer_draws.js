@@ -2,6 +2,8 @@
 // newer draws file. The module reads and checks them with the carried history as one history,
 // as betcalc reads a history file, and answers from them from then on; the device keeps them.
 
+import { keep, kept } from 'betquery/device_store.js';
+
 const STORAGE_KEY = 'betquery.newer-draws';
 
 // The form's fields by the file's column names; the zones are typed as one line each.
@@ -9,12 +11,8 @@ export const ZONE_COLUMNS = { basic: ['f1', 'f2', 'f3', 'f4', 'f5'], special: ['
 const ZONE_NAMES = { basic: '前区', special: '后区' };
 
 function stored() {
-  try {
-    const rows = JSON.parse(localStorage.getItem(STORAGE_KEY) ?? '[]');
-    return Array.isArray(rows) ? rows.filter((row) => typeof row === 'string') : [];
-  } catch {
-    return [];
-  }
+  const rows = kept(STORAGE_KEY, []);
+  return Array.isArray(rows) ? rows.filter((row) => typeof row === 'string') : [];
 }
 
 // A stored row that the module no longer takes still shows as its number and date.
@@ -58,12 +56,9 @@ export class NewerDraws {
     return answer;
   }
 
+  // `saved` says whether the device kept them.
   save() {
-    if (this.rows.length) {
-      localStorage.setItem(STORAGE_KEY, JSON.stringify(this.rows));
-    } else {
-      localStorage.removeItem(STORAGE_KEY);
-    }
+    this.saved = keep(STORAGE_KEY, this.rows.length ? this.rows : null);
   }
 
   // The form's texts as one row of the file: the zones split at blanks or commas, a number of

@@ -1,7 +1,9 @@
 // The 我的 tab as a player uses it: newer draws typed in or read from a file, checked as betcalc
 // checks a history file and kept on the device; tickets kept with their result in every draw
 // bought for, as `betcalc --json ticket TICKET DRAW` gives it over the same history (the
-// carried file plus the added rows, through --draws). Also the tab's quality gates.
+// carried file plus the added rows, through --draws). Also the tab's quality gates. What is
+// kept across a reload is tried on the site served over HTTP: a page opened from disk has an
+// opaque origin, whose storage Chromium may start afresh when a reload changes its process.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -11,6 +13,7 @@ import { after, before, describe, test } from 'node:test';
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
 import { launch, openPage, pageUrl, ready, repo } from './support/page.mjs';
+import { serveSite } from './support/site.mjs';
 
 const carriedText = readFileSync(join(repo, 'data/draws.csv'), 'utf8');
 const header = carriedText.split('\n')[0];
@@ -35,12 +38,15 @@ const draw26135 = {
 
 let browser;
 let scratch;
+let site;
 before(async () => {
   browser = await launch();
+  site = await serveSite();
   scratch = mkdtempSync(join(tmpdir(), 'betquery-mine-'));
 });
 after(async () => {
   await browser?.close();
+  await site?.stop();
   rmSync(scratch, { recursive: true, force: true });
 });
 
@@ -49,6 +55,27 @@ function betcalcWith(rows, ...args) {
   const file = join(scratch, `draws-${rows.length}.csv`);
   writeFileSync(file, carriedText + rows.map((row) => `${row}\n`).join(''));
   return betcalc('--draws', file, ...args);
+}
+
+// The site's page at `hash`, watched for errors like the page from disk.
+async function openSite(hash) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  await page.goto(`${site.origin}/${hash}`);
+  await ready(page);
+  return { page, problems, close: () => context.close() };
+}
+
+async function reload(page) {
+  await page.reload();
+  await ready(page);
 }
 
 async function addDraw(page, values) {
@@ -111,7 +138,7 @@ function carriedDraws(from, to) {
 
 describe('newer draws', () => {
   test('an added draw is kept across a reload, answers a kept ticket, and goes when removed', async () => {
-    const { page, problems, close } = await openPage(browser, '#mine');
+    const { page, problems, close } = await openSite('#mine');
     try {
       assert.match(await page.locator('[data-carried]').textContent(), /第26133期（2026-11-21）/);
       await addDraw(page, draw26134.values);
@@ -135,8 +162,7 @@ describe('newer draws', () => {
       const shown = [{ name: '守号', rows: want, waiting: '26135' }];
       assert.deepEqual(await readTickets(page), shown);
 
-      await page.reload();
-      await page.waitForSelector('[data-form="mine"]:not([hidden])');
+      await reload(page);
       assert.deepEqual(await newerDraws(page), ['26134']);
       assert.deepEqual(await readTickets(page), shown);
 
@@ -145,8 +171,7 @@ describe('newer draws', () => {
       assert.deepEqual(await newerDraws(page), []);
       const without = [{ name: '守号', rows: want.slice(0, 2), waiting: '26134' }];
       assert.deepEqual(await readTickets(page), without);
-      await page.reload();
-      await page.waitForSelector('[data-form="mine"]:not([hidden])');
+      await reload(page);
       assert.deepEqual(await newerDraws(page), []);
       assert.deepEqual(await readTickets(page), without);
       assert.equal((await betcalc('ticket', kept.ticket, '26134')).status, 2);
@@ -157,7 +182,7 @@ describe('newer draws', () => {
   });
 
   test('nothing half typed is lost on a reload', async () => {
-    const { page, problems, close } = await openPage(browser, '#mine');
+    const { page, problems, close } = await openSite('#mine');
     try {
       await page.locator('#mine-draw-draw').fill('26134');
       await page.locator('#mine-draw-basic').fill('03 07 2');
@@ -166,8 +191,7 @@ describe('newer draws', () => {
       await page.locator('#mine-ticket-name').fill('半张');
       await page.locator('#mine-ticket-addon').check();
       await page.waitForFunction(() => JSON.parse(localStorage.getItem('betquery.mine-typed'))?.ticket?.addOn);
-      await page.reload();
-      await page.waitForSelector('[data-form="mine"]:not([hidden])');
+      await reload(page);
       assert.equal(await page.locator('#mine-draw-draw').inputValue(), '26134');
       assert.equal(await page.locator('#mine-draw-basic').inputValue(), '03 07 2');
       assert.equal(await page.locator('#mine-draw-y1').inputValue(), '800');
@@ -240,7 +264,7 @@ describe('newer draws', () => {
   });
 
   test('a newer draws file is read as betcalc reads it, and a bad one refused with its line', async () => {
-    const { page, problems, close } = await openPage(browser, '#mine');
+    const { page, problems, close } = await openSite('#mine');
     try {
       const open = async (name, text) => {
         await page.locator('#mine-file').setInputFiles({ name, mimeType: 'text/csv', buffer: Buffer.from(text) });
@@ -270,8 +294,7 @@ describe('newer draws', () => {
       // An older file adds nothing and leaves the draws as they were.
       assert.equal(await open('old.csv', carriedText), '文件old.csv中没有比本页更新的开奖');
       assert.deepEqual(await newerDraws(page), ['26134', '26135']);
-      await page.reload();
-      await page.waitForSelector('[data-form="mine"]:not([hidden])');
+      await reload(page);
       assert.deepEqual(await newerDraws(page), ['26134', '26135']);
       // Removing the first removes the one after it, which would no longer follow.
       await page.getByRole('button', { name: '删除第26134期及之后加入的各期' }).click();

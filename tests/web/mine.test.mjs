@@ -392,6 +392,49 @@ describe('my tickets', () => {
   });
 });
 
+// Runs before the page: the module's functions trap once the test says so, as after a fault in
+// the module.
+function trappingModule() {
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async (...args) => {
+    const result = await instantiate.apply(WebAssembly, args);
+    const exports = Object.fromEntries(Object.entries(result.instance.exports).map(([name, value]) =>
+      [name, typeof value !== 'function' ? value : (...values) => {
+        if (globalThis.trapModule) {
+          throw new WebAssembly.RuntimeError('unreachable');
+        }
+        return value(...values);
+      }]));
+    return { module: result.module, instance: { exports } };
+  };
+}
+
+test('when the module stops, the kept tickets and draws give way to the page\'s message', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  await context.addInitScript(trappingModule);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  try {
+    await page.goto(`${pageUrl}#mine`);
+    await ready(page);
+    await addDraw(page, draw26134.values);
+    await keepTicket(page, { name: '甲', ticket: '03 07 22 28 33 + 01 12', from: '26133', to: '26134' });
+    assert.equal((await readTickets(page))[0].rows.length, 2);
+    await page.evaluate(() => { globalThis.trapModule = true; });
+    await keepTicket(page, { name: '乙', ticket: '01 02 03 04 05 + 01 02', from: '26133', to: '26133' });
+    const shown = await page.locator('[data-form="mine"]').evaluate((panel) => ({
+      message: panel.querySelector('[data-field="message"]').textContent,
+      tickets: panel.querySelectorAll('[data-my-ticket]').length,
+      draws: panel.querySelectorAll('[data-newer-draw]').length,
+    }));
+    assert.deepEqual(shown, { message: '计算模块出错已停止，结果无法显示。请重新载入本页。', tickets: 0, draws: 0 });
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 describe('the expected return beside each outcome table', () => {
   const read = (page, form) => page.locator(`[data-form="${form}"] [data-expected]`).evaluate((line) => ({
     yuan: line.querySelector('[data-field="expected_yuan"]').textContent,

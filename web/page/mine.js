@@ -41,6 +41,7 @@ class MineTab {
     return answer.status === 0 ? answer.answer : null;
   }
 
+  // Nothing here waits for a pause in the typing.
   stopWaiting() {}
 
   listen() {

@@ -23,7 +23,8 @@ const rowOf = (fields) => header.split(',').map((column) => fields[column] ?? ''
 
 // Two draws after the carried latest (26133 of 2026-11-21), as the form takes them and as rows.
 const draw26134 = {
-  values: { draw: '26134', date: '2026-11-23', basic: '3 7 22 28 33', special: '01 12',
+  // As a player may type them: seven digits, the day with slashes, single digits, commas.
+  values: { draw: '2026134', date: '2026/11/23', basic: '3 7 22 28 33', special: '01 12',
             c1: '2', y1: '8,000,000', c2: '50', y2: '150000', ac1: '1', ay1: '6400000',
             ac2: '20', ay2: '120000', pool: '850000000' },
   row: rowOf({ draw: '26134', date: '2026-11-23', f1: '03', f2: '07', f3: '22', f4: '28', f5: '33',

@@ -61,9 +61,10 @@ export class NewerDraws {
     this.saved = keep(STORAGE_KEY, this.rows.length ? this.rows : null);
   }
 
-  // The form's texts as one row of the file: the zones split at blanks or commas, a number of
-  // one digit written with two, thousands separators dropped from the amounts. {row} or
-  // {message, column} when a zone has another count of numbers.
+  // The form's texts as one row of the file: a draw number of seven digits written with five,
+  // a day such as 2026/11/3 or 2026年11月3日 as 2026-11-03, the zones split at blanks or
+  // commas, a number of one digit written with two, thousands separators dropped from the
+  // amounts. {row} or {message, column} when a zone has another count of numbers.
   rowOf(values) {
     const fields = {};
     for (const [zone, columns] of Object.entries(ZONE_COLUMNS)) {
@@ -75,6 +76,11 @@ export class NewerDraws {
       }
       columns.forEach((column, i) => { fields[column] = numbers[i] ?? ''; });
     }
+    const number = String(values.draw ?? '').trim();
+    fields.draw = /^20\d{5}$/.test(number) ? number.slice(2) : number;
+    const day = /^(\d{4})[-/.年](\d{1,2})[-/.月](\d{1,2})日?$/.exec(String(values.date ?? '').trim());
+    fields.date = day ? `${day[1]}-${day[2].padStart(2, '0')}-${day[3].padStart(2, '0')}`
+      : String(values.date ?? '').trim();
     const row = this.header.split(',').map((column) => {
       const text = String(fields[column] ?? values[column] ?? '').trim();
       return column === 'draw' || column === 'date' ? text : text.replace(/[,，]/g, '');

@@ -112,6 +112,7 @@ function readTickets(page) {
     rows: [...card.querySelectorAll('tr[data-draw]')].map((row) => Object.fromEntries(
       [...row.querySelectorAll('[data-field]')].map((node) => [node.dataset.field, node.textContent]))),
     waiting: card.querySelector('[data-waiting]')?.dataset.waiting ?? null,
+    totals: card.querySelector('[data-ticket-totals]')?.textContent ?? null,
   })));
 }
 
@@ -129,6 +130,13 @@ function expectedRow(answer) {
       : grouped(answer.prize_yuan),
     prize_after_tax: unknown.length ? '---' : grouped(answer.prize_after_tax),
   };
+}
+
+// The line the page must show for betcalc's history of the ticket over its drawn draws.
+function expectedTotals(history) {
+  const unknown = history.unknown_wins ? `；另有${history.unknown_wins}次中奖的金额未公布，未计入` : '';
+  return `已开奖${history.draws}期：投入${grouped(history.cost)}，中奖${grouped(history.won)}，` +
+    `${history.net < 0 ? '净亏' : '净赚'}${grouped(Math.abs(history.net))}${unknown}。`;
 }
 
 // The draw numbers of the carried history from `from` to `to`.
@@ -160,7 +168,10 @@ describe('newer draws', () => {
       // The row the page keeps is the one betcalc read.
       assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('betquery.newer-draws'))),
                        [draw26134.row]);
-      const shown = [{ name: '守号', rows: want, waiting: '26135' }];
+      const totals = (rows, to) => expectedTotals(betcalcWith(rows, '--addon', '--multiple', '2', 'history',
+                                                              kept.ticket, '--from', '26132', '--to', to).json);
+      const shown = [{ name: '守号', rows: want, waiting: '26135', totals: totals([draw26134.row], '26134') }];
+      assert.match(shown[0].totals, /^已开奖3期：投入18元，中奖540,000元，净赚539,982元。$/);
       assert.deepEqual(await readTickets(page), shown);
 
       await reload(page);
@@ -170,7 +181,7 @@ describe('newer draws', () => {
       // Removed: the ticket waits for 26134 again, after a reload as well.
       await page.getByRole('button', { name: '删除第26134期' }).click();
       assert.deepEqual(await newerDraws(page), []);
-      const without = [{ name: '守号', rows: want.slice(0, 2), waiting: '26134' }];
+      const without = [{ name: '守号', rows: want.slice(0, 2), waiting: '26134', totals: totals([], '26133') }];
       assert.deepEqual(await readTickets(page), without);
       await reload(page);
       assert.deepEqual(await newerDraws(page), []);
@@ -315,6 +326,8 @@ describe('my tickets', () => {
         { name: '跨年', ticket: '01 | 02 03 04 05 06 + 01 02', from: '25148', to: '2026003' },
         { name: '复式', ticket: '3 8 15 22 27 31 + 4 9', from: '26095', to: '26095', multiple: '3' },
         { name: '混合', ticket: '01 02 | 03 04 05 06 07 + 01 | 02 03', from: '19017', to: '19021', addOn: true },
+        // 26133's second prize has no announced amount in the carried history.
+        { name: '未公布', ticket: '10 11 25 30 32 + 09 01', from: '26130', to: '26133' },
       ];
       for (const ticket of tickets) {
         await keepTicket(page, ticket);
@@ -325,15 +338,21 @@ describe('my tickets', () => {
           ...(addOn ? ['--addon'] : []), ...(multiple ? ['--multiple', multiple] : []),
           'ticket', ticket, draw).json));
       const shown = await readTickets(page);
-      assert.deepEqual(shown.map((each) => each.name), ['跨年', '复式', '混合']);
+      assert.deepEqual(shown.map((each) => each.name), ['跨年', '复式', '混合', '未公布']);
+      assert.equal(shown[3].rows.at(-1).prize_yuan, '二等奖金额未公布');
+      assert.match(shown[3].totals, /；另有1次中奖的金额未公布，未计入。$/);
       assert.deepEqual(shown[0].rows.map((row) => row.draw_number), ['25148', '25149', '25150', '26001', '26002', '26003']);
       tickets.forEach((ticket, i) => {
-        assert.deepEqual(shown[i].rows, rowsOf(ticket), ticket.name);
+        const rows = rowsOf(ticket);
+        assert.deepEqual(shown[i].rows, rows, ticket.name);
         assert.equal(shown[i].waiting, null);
+        const options = [...(ticket.addOn ? ['--addon'] : []), ...(ticket.multiple ? ['--multiple', ticket.multiple] : [])];
+        assert.equal(shown[i].totals, expectedTotals(betcalc(...options, 'history', ticket.ticket, '--from',
+                                                             rows[0].draw_number, '--to', rows.at(-1).draw_number).json));
       });
       // Removing one keeps the others.
       await page.getByRole('button', { name: '删除复式' }).click();
-      assert.deepEqual((await readTickets(page)).map((each) => each.name), ['跨年', '混合']);
+      assert.deepEqual((await readTickets(page)).map((each) => each.name), ['跨年', '混合', '未公布']);
       assert.deepEqual(problems, []);
     } finally {
       await close();

@@ -130,6 +130,22 @@ function resultRow(result) {
       : yuanCell('prize_after_tax', result.prize_after_tax));
 }
 
+// What the ticket cost and won over its drawn draws, as betcalc history gives it; a win of an
+// amount not announced is counted apart.
+function totalsLine(totals) {
+  if (!totals) {
+    return '';
+  }
+  const yuan = (field, value) => element('span', { class: 'term', 'data-field': field },
+    grouped(value), element('span', { class: 'unit' }, '元'));
+  return element('p', { class: 'totals', 'data-ticket-totals': '' },
+    '已开奖', element('span', { class: 'term', 'data-field': 'draws' }, grouped(totals.draws), '期'),
+    '：投入', yuan('cost', totals.cost), '，中奖', yuan('won', totals.won), '，',
+    totals.net < 0 ? '净亏' : '净赚', yuan('net', Math.abs(totals.net)),
+    ...(totals.unknown_wins ? ['；另有', element('span', { class: 'term', 'data-field': 'unknown_wins' },
+      grouped(totals.unknown_wins), '次'), '中奖的金额未公布，未计入'] : []), '。');
+}
+
 function ticketCard(ticket, index, results) {
   const rules = [`第${ticket.from}期至第${ticket.to}期`, ...(ticket.addOn ? ['追加'] : []),
                  ...(ticket.multiple > 1 ? [`${ticket.multiple}倍`] : [])];
@@ -147,6 +163,7 @@ function ticketCard(ticket, index, results) {
     element('p', { class: 'hint' }, ...rules.flatMap((part, i) =>
       [...(i > 0 ? [' · '] : []), element('span', { class: 'term' }, part)])),
     table,
+    totalsLine(results.totals),
     results.waiting
       ? element('p', { class: 'hint', 'data-waiting': results.waiting },
         `第${results.waiting}期起尚未开奖，开奖后在“新开奖”中加入即可核对。`) : '',

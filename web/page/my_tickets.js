@@ -93,9 +93,20 @@ export class MyTickets {
   }
 
   // The ticket in each draw of its range that the history holds, in order: {draws: [the
-  // answer of betcalc ticket], waiting: the first draw not yet drawn or null}. The draws
-  // follow each other within a year; after a year's last draw comes the next year's first.
+  // answer of betcalc ticket], waiting: the first draw not yet drawn or null, totals: betcalc
+  // history over those draws or null}.
   results(ticket, latest) {
+    const played = this.played(ticket, latest);
+    const first = played.draws[0]?.draw_number;
+    const last = played.draws.at(-1)?.draw_number;
+    const totals = first &&
+      this.run(['--json', ...this.options(ticket), 'history', ticket.ticket, '--from', first, '--to', last]);
+    return { ...played, totals: totals?.status === 0 ? totals.answer : null };
+  }
+
+  // The draws follow each other within a year; after a year's last draw comes the next year's
+  // first.
+  played(ticket, latest) {
     const last = drawNumber(latest);
     const to = drawNumber(ticket.to);
     if (!last || !to || !drawNumber(ticket.from)) {

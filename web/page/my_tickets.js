@@ -9,7 +9,7 @@ const STORAGE_KEY = 'betquery.my-tickets';
 const MOST_DRAWS = 160;
 
 // "26090" or "2026090" as {year, sequence}; null for any other text.
-export function drawNumber(text) {
+function drawNumber(text) {
   const parts = /^(?:20)?(\d{2})(\d{3})$/.exec(String(text ?? '').trim());
   if (!parts || Number(parts[2]) === 0) {
     return null;

@@ -7,7 +7,7 @@ import { keep, kept } from 'betquery/device_store.js';
 const STORAGE_KEY = 'betquery.newer-draws';
 
 // The form's fields by the file's column names; the zones are typed as one line each.
-export const ZONE_COLUMNS = { basic: ['f1', 'f2', 'f3', 'f4', 'f5'], special: ['b1', 'b2'] };
+const ZONE_COLUMNS = { basic: ['f1', 'f2', 'f3', 'f4', 'f5'], special: ['b1', 'b2'] };
 const ZONE_NAMES = { basic: '前区', special: '后区' };
 
 function stored() {

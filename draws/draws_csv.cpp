@@ -95,19 +95,23 @@ class RowReader {
     }
 
     const std::string& Error() const { return error_; }
+    const DrawsFaultAt& Fault() const { return fault_; }
 
   private:
     static constexpr int32_t kSpecialZoneNumbers = 12;
 
     // Every check passes on almost every row, so the message is only made for a fault.
-    bool Fail(std::string message) {
+    bool Fail(DrawsFault fault, std::string message) {
         error_ = std::move(message);
+        fault_.fault = fault;
         return false;
     }
 
-    bool Fail(size_t column, std::string_view what) {
-        return Fail(std::string(names_[column]) + " \"" + std::string(fields_[column].text) +
-                    "\" " + std::string(what));
+    bool Fail(DrawsFault fault, size_t column, std::string_view what) {
+        fault_.column = names_[column];
+        fault_.text = fields_[column].text;
+        return Fail(fault, std::string(names_[column]) + " \"" + std::string(fields_[column].text) +
+                               "\" " + std::string(what));
     }
 
     bool Numbering(DrawRecord& draw, const DrawRecord* previous) {
@@ -115,26 +119,33 @@ class RowReader {
         const std::optional<DrawNumber> number =
             text.size() == 5 ? ReadDrawNumber(text) : std::nullopt;
         if (!number) {
-            return Fail(0, "is not a draw number (two digits of the year, three of the draw)");
+            return Fail(DrawsFault::kDrawNumber, 0,
+                        "is not a draw number (two digits of the year, three of the draw)");
         }
         draw.number = *number;
+        fault_.number = *number;
         if (previous == nullptr) {
             return true;
         }
         const DrawNumber last = previous->number;
-        const auto after = [&](const std::string& what) {
-            return Fail("draw " + std::string(text) + " follows " + DrawNumberText(last) + "; " +
-                        what);
+        fault_.previous = last;
+        fault_.previousDate = previous->date;
+        const auto after = [&](DrawsFault fault, const std::string& what) {
+            fault_.column = names_[0];
+            fault_.text = text;
+            return Fail(fault, "draw " + std::string(text) + " follows " + DrawNumberText(last) +
+                                   "; " + what);
         };
         if (*number <= last) {
-            return after("draws must not repeat or go back");
+            return after(DrawsFault::kDrawOrder, "draws must not repeat or go back");
         }
         if (number->year == last.year && number->sequence != last.sequence + 1) {
-            return after("the draws between are missing");
+            return after(DrawsFault::kDrawGap, "the draws between are missing");
         }
         if (number->year != last.year && (number->year != last.year + 1 || number->sequence != 1)) {
-            return after("the next draw is " + DrawNumberText({last.year, last.sequence + 1}) +
-                         " or " + DrawNumberText({last.year + 1, 1}));
+            return after(DrawsFault::kYearStart,
+                         "the next draw is " + DrawNumberText({last.year, last.sequence + 1}) +
+                             " or " + DrawNumberText({last.year + 1, 1}));
         }
         return true;
     }
@@ -142,13 +153,15 @@ class RowReader {
     bool Date(DrawRecord& draw, const DrawRecord* previous) {
         const std::optional<DrawDate> date = ReadDate(fields_[1].text);
         if (!date) {
-            return Fail(1, "is not a day (YYYY-MM-DD)");
+            return Fail(DrawsFault::kDate, 1, "is not a day (YYYY-MM-DD)");
         }
         if (date->year % 100 != draw.number.year) {
-            return Fail(1, "is not in the year of draw " + DrawNumberText(draw.number));
+            return Fail(DrawsFault::kDateYear, 1,
+                        "is not in the year of draw " + DrawNumberText(draw.number));
         }
         if (previous != nullptr && *date <= previous->date) {
-            return Fail(1, "is not after the previous draw's " + DrawDateText(previous->date));
+            return Fail(DrawsFault::kDateOrder, 1,
+                        "is not after the previous draw's " + DrawDateText(previous->date));
         }
         draw.date = *date;
         return true;
@@ -160,16 +173,20 @@ class RowReader {
             const size_t column = first + i;
             const Field& field = fields_[column];
             if (field.text.size() != 2 || !field.value) {
-                return Fail(column, "is not a number of two digits");
+                return Fail(DrawsFault::kNumberDigits, column, "is not a number of two digits");
             }
             numbers[i] = static_cast<int32_t>(*field.value);
             if (numbers[i] < 1 || numbers[i] > highest) {
-                return Fail(column, "is outside 1 to " + std::to_string(highest));
+                return Fail(DrawsFault::kNumberRange, column,
+                            "is outside 1 to " + std::to_string(highest));
             }
             if (i > 0 && numbers[i] <= numbers[i - 1]) {
-                return Fail(column, "does not follow " + std::string(names_[column - 1]) + " " +
-                                        std::string(fields_[column - 1].text) +
-                                        " (the numbers ascend, none twice)");
+                return Fail(numbers[i] == numbers[i - 1] ? DrawsFault::kNumberRepeated
+                                                         : DrawsFault::kNumberOrder,
+                            column,
+                            "does not follow " + std::string(names_[column - 1]) + " " +
+                                std::string(fields_[column - 1].text) +
+                                " (the numbers ascend, none twice)");
             }
         }
         return true;
@@ -181,7 +198,8 @@ class RowReader {
             return true;
         }
         value = field.value;
-        return value || Fail(column, "is not a whole number of 0 or more, nor empty");
+        return value ||
+               Fail(DrawsFault::kAmount, column, "is not a whole number of 0 or more, nor empty");
     }
 
     // Reads the level's winners and amount; a level beyond the rules' `levels` must be empty.
@@ -191,7 +209,7 @@ class RowReader {
             return false;
         }
         if (index >= levels && (level.winners || level.yuan)) {
-            return Fail(level.winners ? column : column + 1,
+            return Fail(DrawsFault::kBeyondRules, level.winners ? column : column + 1,
                         "is given, but the " + std::string(edition_->name) + " rules have " +
                             std::to_string(levels) + std::string(kind));
         }
@@ -225,6 +243,7 @@ class RowReader {
     const std::array<std::string_view, kColumns>& names_;
     const PrizeEdition* edition_ = nullptr;
     std::string error_;
+    DrawsFaultAt fault_;
 };
 
 // Splits the line at its commas, reading each field's digits on the way; false when it has
@@ -261,15 +280,25 @@ bool Split(std::string_view line, Fields& fields, size_t& count) {
     return count == kColumns;
 }
 
+// A fault of the whole line.
+DrawsFaultAt LineFault(DrawsFault fault, std::string text = {}) {
+    DrawsFaultAt at;
+    at.fault = fault;
+    at.text = std::move(text);
+    return at;
+}
+
 }  // namespace
 
-DrawsRead ReadDrawsCsv(std::string_view text) {
+DrawsRead ReadDrawsCsv(std::string_view text, const DrawRecord* after) {
     const auto names = ColumnNames();
     std::vector<DrawRecord> draws;
     draws.reserve(text.size() / 100);
     size_t lineNumber = 0;
-    const auto refuse = [&lineNumber](const std::string& what) {
-        return DrawsRead{std::nullopt, "line " + std::to_string(lineNumber) + ": " + what};
+    const auto refuse = [&lineNumber](DrawsFaultAt fault, const std::string& what) {
+        fault.line = lineNumber;
+        return DrawsRead{std::nullopt, "line " + std::to_string(lineNumber) + ": " + what,
+                         std::move(fault)};
     };
     Fields fields{};
     while (!text.empty()) {
@@ -283,27 +312,30 @@ DrawsRead ReadDrawsCsv(std::string_view text) {
         }
         if (lineNumber == 1) {
             if (line != kDrawsCsvHeader) {
-                return refuse("the header is not " + std::string(kDrawsCsvHeader));
+                return refuse(LineFault(DrawsFault::kHeader),
+                              "the header is not " + std::string(kDrawsCsvHeader));
             }
             continue;
         }
         size_t count = 0;
         if (!Split(line, fields, count)) {
-            return refuse(std::to_string(count) + " fields, where a row has " +
-                          std::to_string(kColumns));
+            return refuse(
+                LineFault(DrawsFault::kFieldCount, std::to_string(count)),
+                std::to_string(count) + " fields, where a row has " + std::to_string(kColumns));
         }
         DrawRecord& draw = draws.emplace_back();
-        const DrawRecord* previous = draws.size() > 1 ? &draws[draws.size() - 2] : nullptr;
+        const DrawRecord* previous = draws.size() > 1 ? &draws[draws.size() - 2] : after;
         RowReader row(fields, names);
         if (!row.Read(draw, previous)) {
-            return refuse(row.Error());
+            return refuse(row.Fault(), row.Error());
         }
     }
     if (draws.empty()) {
         ++lineNumber;
-        return refuse(lineNumber == 1 ? "the file is empty" : "no draws after the header");
+        return refuse(LineFault(DrawsFault::kEmpty),
+                      lineNumber == 1 ? "the file is empty" : "no draws after the header");
     }
-    return DrawsRead{DrawHistory(std::move(draws)), {}};
+    return DrawsRead{DrawHistory(std::move(draws)), {}, {}};
 }
 
 }  // namespace bet

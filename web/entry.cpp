@@ -19,10 +19,16 @@
 #include "draws/draw_record.h"
 #include "exchange.h"
 #include "packed_texts.h"
+#include "page_draws.h"
 
 namespace {
 
 std::string g_answer;
+
+web::PageDraws& History() {
+    static web::PageDraws history(bet::CarriedDraws());
+    return history;
+}
 
 const char* Reply(const betcalc::json::Value& answer) {
     g_answer = betcalc::json::Write(answer);
@@ -49,7 +55,7 @@ EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length
         return ErrorAnswer("arguments not packed");
     }
     const std::vector<std::string_view> views(arguments->begin(), arguments->end());
-    betcalc::Answer answer = betcalc::Respond(views, bet::CarriedDraws());
+    betcalc::Answer answer = betcalc::Respond(views, History().Draws());
     betcalc::json::Value json;
     if (answer.json) {
         json = std::move(*answer.json);
@@ -59,6 +65,13 @@ EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length
                                        {"answer", std::move(json)},
                                        {"out", answer.out},
                                        {"err", answer.err}});
+}
+
+// The player's newer draws, in data/draws.csv's form, after the carried ones: every later
+// answer sees them (page_draws.h).
+EMSCRIPTEN_KEEPALIVE const char* bet_set_draws(const char* csv, int length) {
+    return Reply(
+        History().UseNewer(std::string_view(csv, static_cast<size_t>(std::max(length, 0)))));
 }
 
 // The window's data exchange over the form's box texts: {"arguments": [...]} when every box
@@ -132,7 +145,7 @@ EMSCRIPTEN_KEEPALIVE const char* bet_draws() {
         return std::string(number < 10 ? "0" : "") + std::to_string(number);
     };
     betcalc::json::Array list;
-    const auto draws = bet::CarriedDraws();
+    const auto draws = History().Draws();
     for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw) {
         std::string numbers;
         for (const int32_t number : draw->basic) {

@@ -151,9 +151,11 @@ async function everyTab(page) {
   return page.evaluate(() => [...document.querySelectorAll('[data-form]')].map((panel) => ({
     form: panel.dataset.form,
     message: panel.querySelector('[data-field="message"]').textContent,
-    results: [...panel.querySelectorAll('.answer output, [data-ticket-results] dd, [data-ticket-cells] td, .answer table td')]
+    results: [...panel.querySelectorAll('.answer output, [data-ticket-results] dd, [data-ticket-cells] td, ' +
+                                        '.answer table td, [data-my-tickets] td, [data-newer-draws] li')]
       .map((node) => node.textContent).filter(Boolean),
-    outcomes: !panel.querySelector('[data-outcomes]').hidden,
+    // 我的 has no outcome table.
+    outcomes: !(panel.querySelector('[data-outcomes]')?.hidden ?? true),
   })));
 }
 

@@ -109,7 +109,7 @@ describe('at phone widths nothing is cut and nothing scrolls sideways', () => {
 // Every text a player can see or hear on each tab of the page.
 async function everyText(page) {
   const texts = [];
-  for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖', '历史']) {
+  for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖', '历史', '我的']) {
     await page.getByRole('tab', { name, exact: true }).click();
     texts.push(await page.evaluate(() => [document.title, document.body.innerText,
       ...[...document.querySelectorAll('[aria-label], [title], [placeholder], [alt]')].flatMap((node) =>

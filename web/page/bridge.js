@@ -53,6 +53,9 @@ export async function connect() {
     const bytes = packed(texts);
     return [bytes, bytes.length];
   };
+  // How often the player's newer draws have changed the history: a list of its draws read
+  // before is stale once this moves on.
+  let drawsGeneration = 0;
   return {
     // betcalc with these arguments, e.g. run(['--json', 'compound', '7', '3']):
     // {status, answer, out, err}, the answer being what --json writes; {error} for a fault.
@@ -66,5 +69,16 @@ export async function connect() {
     rules: () => call('bet_rules', [], []),
     // The draws of the history, latest first: {draws: [[number, date, numbers], ...]}.
     draws: () => call('bet_draws', [], []),
+    // The player's newer draws, a text in the form of data/draws.csv ('' for none), which every
+    // later answer then sees: {ok, header, carried, rows, draws} or {error, line, column}.
+    setDraws: (csv) => {
+      const bytes = encoder.encode(csv);
+      const answer = call('bet_set_draws', ['array', 'number'], [bytes, bytes.length]);
+      if (answer.ok) {
+        drawsGeneration += 1;
+      }
+      return answer;
+    },
+    drawsGeneration: () => drawsGeneration,
   };
 }

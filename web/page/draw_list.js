@@ -1,6 +1,6 @@
 // The draws the module's history holds, latest first, as the draw boxes offer them: a list the
-// browser filters by number or date as the player types. Read from the module once, when a box
-// first needs it.
+// browser filters by number or date as the player types. Read from the module when a box first
+// needs it, and again once the player's newer draws have changed the history.
 
 import { element } from 'betquery/view.js';
 
@@ -19,12 +19,27 @@ export class DrawList {
   constructor(bridge) {
     this.bridge = bridge;
     this.draws = null;
+    this.generation = null;
   }
 
   // [[number, date, numbers], ...], latest first.
   get all() {
-    this.draws ??= this.bridge.draws().draws;
+    const generation = this.bridge.drawsGeneration();
+    if (this.generation !== generation) {
+      this.draws = this.bridge.draws().draws;
+      this.generation = generation;
+      const offered = document.getElementById(LIST_ID);
+      if (offered) {
+        offered.replaceChildren(...this.options());
+      }
+    }
     return this.draws;
+  }
+
+  // The datalist's options, one per draw.
+  options() {
+    return this.all.map(([number, date, numbers]) =>
+      element('option', { value: number, label: `${date} ${numbers}` }));
   }
 
   get latest() {
@@ -58,9 +73,7 @@ export class DrawList {
   // The list a box with list="draw-list" offers, made once into the document.
   offerTo(input) {
     if (!document.getElementById(LIST_ID)) {
-      document.body.append(element('datalist', { id: LIST_ID },
-        ...this.all.map(([number, date, numbers]) =>
-          element('option', { value: number, label: `${date} ${numbers}` }))));
+      document.body.append(element('datalist', { id: LIST_ID }, ...this.options()));
     }
     input.setAttribute('list', LIST_ID);
   }

@@ -3,6 +3,7 @@
 // tab is one more entry in `tabs`, with its own `render` if it is not a calculator.
 
 import { historyTab } from 'betquery/history.js';
+import { mineTab } from 'betquery/mine.js';
 import { ticketTab } from 'betquery/ticket.js';
 
 // How long typing may rest before a refused text counts as meant.
@@ -109,6 +110,7 @@ export const tabs = [
   },
   ticketTab,
   historyTab,
+  mineTab,
 ];
 
 // The boxes of a calculator tab, in betcalc's argument order.

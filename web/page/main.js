@@ -288,6 +288,9 @@ class Controller {
             prize: outcome.prize,
           })),
           anyPrize: list.winning_odds,
+          expected: list.expected_yuan === undefined ? null : {
+            yuan: list.expected_yuan, rate: list.return_rate, from: list.estimated_from,
+          },
         };
       } else if (answer.status === 1 && list?.error) {
         shown = { message: list.error };

@@ -125,6 +125,10 @@ export function outcomesSection(tab) {
     element('p', { class: 'any-prize' }, '中任一奖的机会：',
       element('output', { 'data-field': 'winning_odds' })),
     element('p', { class: 'outcomes-message', 'data-outcomes-message': '' }),
+    element('p', { class: 'expected', 'data-expected': '' },
+      '这注彩票平均返还', element('span', { 'data-field': 'expected_yuan' }),
+      '，即每投入 1 元平均返还', element('span', { 'data-field': 'return_rate' }),
+      element('span', { 'data-field': 'estimated_from' })),
     element('div', { class: 'scroll' },
       element('table', { 'data-field': 'outcomes' },
         element('thead', {}, element('tr', {},
@@ -133,6 +137,20 @@ export function outcomesSection(tab) {
           element('th', { scope: 'col' }, '奖金'))),
         element('tbody', { 'data-outcome-rows': '' }))),
     element('p', { class: 'legend', 'data-legend': '' }));
+}
+
+// What the bet returns on average, from the core's expected value: the yuan and the yuan per
+// yuan staked, with the draws whose announced floating prizes it took.
+function showExpected(section, expected) {
+  const line = section.querySelector('[data-expected]');
+  line.hidden = !expected;
+  const yuan = (value) => (value === undefined ? [] : [element('span', { class: 'term' },
+    grouped(value), element('span', { class: 'unit' }, '元'))]);
+  line.querySelector('[data-field="expected_yuan"]').replaceChildren(...yuan(expected?.yuan));
+  line.querySelector('[data-field="return_rate"]').replaceChildren(...yuan(expected?.rate));
+  const from = expected?.from;
+  line.querySelector('[data-field="estimated_from"]').textContent = from
+    ? `（浮动奖金按第${from.first}期至第${from.last}期公布的奖金估算）。` : '。';
 }
 
 // The one line a screen reader hears when the results change: the rest is read on request.
@@ -305,6 +323,7 @@ export class PageView {
     section.querySelector('[data-field="winning_odds"]')
       .replaceChildren(...(outcomes?.anyPrize ? oddsNodes(outcomes.anyPrize) : []));
     section.querySelector('[data-outcomes-message]').textContent = outcomes?.message ?? '';
+    showExpected(section, outcomes?.expected);
     this.showLegends(section);
   }
 
@@ -314,7 +333,8 @@ export class PageView {
       panel.querySelector('[data-field="message"]').textContent = STOPPED_MESSAGE;
       panel.classList.add('refused', 'stopped');
       for (const output of panel.querySelectorAll('.answer output, [data-ticket-results], [data-ticket-cells], ' +
-          '[data-ticket-wins], [data-ticket-lines], [data-history-levels], [data-history-wins], [data-history-chart]')) {
+          '[data-ticket-wins], [data-ticket-lines], [data-history-levels], [data-history-wins], [data-history-chart], ' +
+          '[data-my-tickets], [data-newer-draws]')) {
         output.replaceChildren();
       }
       for (const note of panel.querySelectorAll('[data-priced-by], [data-legend], [data-summary]')) {

@@ -1,0 +1,62 @@
+// Newer draws from any bytes after the header, read after the carried history: refused with a
+// fault of its own kind on a line of the text, said in Chinese, or taken as the carried draws
+// unchanged and then the newer ones, which follow each other and the carried latest.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "draws/draws_fault_text.h"
+#include "draws/newer_draws.h"
+#include "fuzz_failure.h"
+
+namespace {
+
+// The carried history's last draws, in place of the whole table: the joining is what is tried.
+const std::vector<bet::DrawRecord>& Carried() {
+    static const std::vector<bet::DrawRecord> draws = [] {
+        const std::string text =
+            std::string(bet::kDrawsCsvHeader) +
+            "\n26132,2026-11-18,02,09,16,26,35,06,11,,,,,,,,,,,,,,,,,,,,,,,,,,"
+            "\n26133,2026-11-21,10,11,25,30,32,09,10,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
+        const bet::DrawsRead read = bet::ReadDrawsCsv(text);
+        return std::vector<bet::DrawRecord>(read.history->Draws().begin(),
+                                            read.history->Draws().end());
+    }();
+    return draws;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string header = std::string(bet::kDrawsCsvHeader) + '\n';
+    std::vector<char> text(header.begin(), header.end());
+    text.insert(text.end(), data, data + size);
+    const std::vector<uint32_t> units(text.begin(), text.end());
+    const std::vector<bet::DrawRecord>& carried = Carried();
+    const bet::NewerDrawsRead read = bet::WithNewerDraws(carried, {text.data(), text.size()});
+    if (!read.draws) {
+        bet_fuzz::Require(read.fault.fault != bet::DrawsFault::kNone, "a refusal without its fault",
+                          units);
+        bet_fuzz::Require(read.error.starts_with("line " + std::to_string(read.fault.line) + ": "),
+                          "a fault on another line than the message's", units);
+        bet_fuzz::Require(read.fault.line >= 2 || read.fault.fault == bet::DrawsFault::kEmpty,
+                          "a fault before the first row", units);
+        bet_fuzz::Require(!bet::DrawsFaultText(read.fault).empty(), "a fault not said", units);
+        return 0;
+    }
+    const std::vector<bet::DrawRecord>& draws = *read.draws;
+    bet_fuzz::Require(draws.size() == carried.size() + read.added, "draws lost or made up", units);
+    for (size_t i = 0; i < carried.size(); ++i) {
+        bet_fuzz::Require(draws[i] == carried[i], "a carried draw changed", units);
+    }
+    for (size_t i = carried.size(); i < draws.size(); ++i) {
+        const bet::DrawNumber before = draws[i - 1].number;
+        const bet::DrawNumber number = draws[i].number;
+        const bool next = (number.year == before.year && number.sequence == before.sequence + 1) ||
+                          (number.year == before.year + 1 && number.sequence == 1);
+        bet_fuzz::Require(next, "a newer draw that does not follow", units);
+        bet_fuzz::Require(draws[i - 1].date < draws[i].date, "days not ascending", units);
+    }
+    return 0;
+}

@@ -1,0 +1,210 @@
+// The carried history with a player's newer draws: read and checked as one history, each fault
+// named in the player's words, and a newer copy of the whole file taking only its newer rows.
+#include "draws/newer_draws.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "draws/carried_draws.h"
+#include "draws/draws_fault_text.h"
+#include "shipped_history.h"
+
+namespace {
+
+using bet::DrawsFault;
+
+// The draw after the carried latest (26133 of 2026-11-21), with the first two levels' winners
+// and amounts, the add-on's and the pool.
+constexpr std::string_view kRow26134 =
+    "26134,2026-11-23,03,07,22,28,33,01,12,300000000,850000000,2,8000000,50,150000,,,,,,,,,,,,,,,"
+    "1,6400000,20,120000,,";
+
+std::string WithRows(std::vector<std::string> rows) {
+    std::string text(bet::kDrawsCsvHeader);
+    for (const std::string& row : rows) {
+        text += '\n' + row;
+    }
+    return text + '\n';
+}
+
+// kRow26134 with the field at `column` (0-based) replaced.
+std::string Spoiled(size_t column, std::string_view value, std::string_view row = kRow26134) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t comma; (comma = row.find(',', start)) != std::string_view::npos;
+         start = comma + 1) {
+        fields.emplace_back(row.substr(start, comma - start));
+    }
+    fields.emplace_back(row.substr(start));
+    fields.at(column) = value;
+    std::string spoiled;
+    for (const std::string& field : fields) {
+        spoiled += (spoiled.empty() ? "" : ",") + field;
+    }
+    return spoiled;
+}
+
+TEST(NewerDraws, ANewerDrawFollowsTheCarriedHistory) {
+    const auto carried = bet::CarriedDraws();
+    const bet::NewerDrawsRead read =
+        bet::WithNewerDraws(carried, WithRows({std::string(kRow26134)}));
+    ASSERT_TRUE(read.draws) << read.error;
+    ASSERT_EQ(read.draws->size(), carried.size() + 1);
+    EXPECT_EQ(read.added, 1u);
+    EXPECT_EQ(read.firstAddedLine, 2u);
+    EXPECT_TRUE(std::equal(carried.begin(), carried.end(), read.draws->begin()));
+    const bet::DrawRecord& added = read.draws->back();
+    EXPECT_EQ(added.number, (bet::DrawNumber{26, 134}));
+    EXPECT_EQ(added.basic, (std::array<int32_t, 5>{3, 7, 22, 28, 33}));
+    EXPECT_EQ(added.special, (std::array<int32_t, 2>{1, 12}));
+    EXPECT_EQ(added.pool, 850000000);
+    EXPECT_EQ(added.levels[1].yuan, 150000);
+    EXPECT_EQ(added.addOn[0].yuan, 6400000);
+}
+
+TEST(NewerDraws, NoTextIsTheCarriedHistory) {
+    const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), "");
+    ASSERT_TRUE(read.draws);
+    EXPECT_EQ(read.draws->size(), bet::CarriedDraws().size());
+    EXPECT_EQ(read.added, 0u);
+}
+
+TEST(NewerDraws, EachFaultIsNamedWithItsLineAndField) {
+    const std::string row26135 = Spoiled(1, "2026-11-25", Spoiled(0, "26135"));
+    const struct {
+        std::vector<std::string> rows;
+        DrawsFault fault;
+        size_t line;
+        std::string_view column;
+        std::string text;
+    } kCases[] = {
+        {{Spoiled(0, "26135")},
+         DrawsFault::kDrawGap,
+         2,
+         "draw",
+         "第26133期之后应是第26134期，不是第26135期：中间缺了开奖"},
+        {{Spoiled(0, "27002")},
+         DrawsFault::kYearStart,
+         2,
+         "draw",
+         "第26133期之后应是第26134期或第27001期，不是第27002期：中间缺了开奖"},
+        {{std::string(kRow26134), std::string(kRow26134)},
+         DrawsFault::kDrawOrder,
+         3,
+         "draw",
+         "第26134期不是新的一期：上一期已是第26134期"},
+        {{Spoiled(0, "2026134")},
+         DrawsFault::kDrawNumber,
+         2,
+         "draw",
+         "期号“2026134”不是五位期号（如26095）"},
+        {{Spoiled(1, "2026-11-20")},
+         DrawsFault::kDateOrder,
+         2,
+         "date",
+         "开奖日期2026-11-20不在上一期（第26133期，2026-11-21）之后"},
+        {{Spoiled(1, "2026-11-31")},
+         DrawsFault::kDate,
+         2,
+         "date",
+         "开奖日期“2026-11-31”不是日期（年-月-日，如2026-11-23）"},
+        {{Spoiled(1, "")}, DrawsFault::kDate, 2, "date", "请填写开奖日期"},
+        {{Spoiled(3, "03")}, DrawsFault::kNumberRepeated, 2, "f2", "前区号码03重复"},
+        {{Spoiled(6, "36")}, DrawsFault::kNumberRange, 2, "f5", "前区第5个号码36不在01至35之间"},
+        {{Spoiled(8, "13")}, DrawsFault::kNumberRange, 2, "b2", "后区第2个号码13不在01至12之间"},
+        {{Spoiled(4, "02")},
+         DrawsFault::kNumberOrder,
+         2,
+         "f3",
+         "前区号码须从小到大排列（前区第3个号码为02）"},
+        {{Spoiled(5, "")}, DrawsFault::kNumberDigits, 2, "f4", "缺前区第4个号码"},
+        {{Spoiled(7, "1")}, DrawsFault::kNumberDigits, 2, "b1", "后区第1个号码“1”不是两位数字"},
+        {{Spoiled(12, "8百万")},
+         DrawsFault::kAmount,
+         2,
+         "y1",
+         "一等奖单注奖金“8百万”不是整数（不知道可不填）"},
+        {{Spoiled(10, "-5")}, DrawsFault::kAmount, 2, "pool", "奖池“-5”不是整数（不知道可不填）"},
+        {{Spoiled(33, "1")},
+         DrawsFault::kBeyondRules,
+         2,
+         "ac3",
+         "第26134期按2026年版规则没有追加三等奖中奖注数，请不填"},
+        {{std::string(kRow26134), Spoiled(32, "x", row26135)},
+         DrawsFault::kAmount,
+         3,
+         "ay2",
+         "追加二等奖单注奖金“x”不是整数（不知道可不填）"},
+        {{"26134,2026-11-23"}, DrawsFault::kFieldCount, 2, "", "这一行有2项，开奖文件每行应有35项"},
+    };
+    for (const auto& c : kCases) {
+        const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), WithRows(c.rows));
+        ASSERT_FALSE(read.draws) << c.text;
+        EXPECT_EQ(read.fault.fault, c.fault) << c.text << ": " << read.error;
+        EXPECT_EQ(read.fault.line, c.line) << c.text;
+        EXPECT_EQ(read.fault.column, c.column) << c.text;
+        EXPECT_EQ(bet::DrawsFaultText(read.fault), c.text);
+        // The command line's own words for the same fault.
+        EXPECT_TRUE(read.error.starts_with("line " + std::to_string(c.line) + ": ")) << read.error;
+    }
+}
+
+TEST(NewerDraws, AFileWithoutTheHeaderIsRefused) {
+    const bet::NewerDrawsRead read =
+        bet::WithNewerDraws(bet::CarriedDraws(), std::string(kRow26134) + "\n");
+    ASSERT_FALSE(read.draws);
+    EXPECT_EQ(read.fault.fault, DrawsFault::kHeader);
+    EXPECT_EQ(read.fault.line, 1u);
+}
+
+TEST(NewerDraws, ANewerCopyOfTheWholeFileAddsItsNewerRows) {
+    std::string text = bet_test::ShippedDrawsText();
+    text += std::string(kRow26134) + '\n';
+    const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
+    ASSERT_TRUE(read.draws) << read.error;
+    EXPECT_EQ(read.added, 1u);
+    EXPECT_EQ(read.firstAddedLine, bet::CarriedDraws().size() + 2);
+    EXPECT_EQ(read.draws->back().number, (bet::DrawNumber{26, 134}));
+    EXPECT_EQ(read.draws->size(), bet::CarriedDraws().size() + 1);
+}
+
+TEST(NewerDraws, ACarriedDrawWithOtherNumbersIsRefused) {
+    const std::string shipped = bet_test::ShippedDrawsText();
+    // 26095 drew 04 06 08 10 14 + 04 05.
+    const size_t at = shipped.find("\n26095,2026-08-22,04,");
+    ASSERT_NE(at, std::string::npos);
+    std::string text = shipped;
+    text.replace(at + 18, 2, "03");
+    const size_t line =
+        static_cast<size_t>(
+            std::count(shipped.begin(), shipped.begin() + static_cast<ptrdiff_t>(at) + 1, '\n')) +
+        1;
+    const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
+    ASSERT_FALSE(read.draws);
+    EXPECT_EQ(read.fault.fault, DrawsFault::kKnownDraw);
+    EXPECT_EQ(read.fault.line, line);
+    EXPECT_EQ(bet::DrawsFaultText(read.fault), "第26095期的日期或号码与本页已有的开奖不同");
+}
+
+TEST(DrawsColumnName, EveryColumnHasTheAnnouncementsName) {
+    const struct {
+        std::string_view column;
+        std::string_view name;
+    } kCases[] = {{"draw", "期号"},
+                  {"date", "开奖日期"},
+                  {"f1", "前区第1个号码"},
+                  {"b2", "后区第2个号码"},
+                  {"sales", "销售额"},
+                  {"pool", "奖池"},
+                  {"c1", "一等奖中奖注数"},
+                  {"y9", "九等奖单注奖金"},
+                  {"ac2", "追加二等奖中奖注数"},
+                  {"ay3", "追加三等奖单注奖金"}};
+    for (const auto& c : kCases) {
+        EXPECT_EQ(bet::DrawsColumnName(c.column), c.name);
+    }
+}
+
+}  // namespace

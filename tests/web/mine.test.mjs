@@ -1,0 +1,561 @@
+// The 我的 tab as a player uses it: newer draws typed in or read from a file, checked as betcalc
+// checks a history file and kept on the device; tickets kept with their result in every draw
+// bought for, as `betcalc --json ticket TICKET DRAW` gives it over the same history (the
+// carried file plus the added rows, through --draws). Also the tab's quality gates. What is
+// kept across a reload is tried on the site served over HTTP: a page opened from disk has an
+// opaque origin, whose storage Chromium may start afresh when a reload changes its process.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { seriousFindings } from './support/accessibility.mjs';
+import { betcalc } from './support/betcalc.mjs';
+import { launch, openPage, pageUrl, ready, repo } from './support/page.mjs';
+import { serveSite } from './support/site.mjs';
+
+const carriedText = readFileSync(join(repo, 'data/draws.csv'), 'utf8');
+const header = carriedText.split('\n')[0];
+
+// A row of the history file from its fields by column name.
+const rowOf = (fields) => header.split(',').map((column) => fields[column] ?? '').join(',');
+
+// Two draws after the carried latest (26133 of 2026-11-21), as the form takes them and as rows.
+const draw26134 = {
+  // As a player may type them: seven digits, the day with slashes, single digits, commas.
+  values: { draw: '2026134', date: '2026/11/23', basic: '3 7 22 28 33', special: '01 12',
+            c1: '2', y1: '8,000,000', c2: '50', y2: '150000', ac1: '1', ay1: '6400000',
+            ac2: '20', ay2: '120000', pool: '850000000' },
+  row: rowOf({ draw: '26134', date: '2026-11-23', f1: '03', f2: '07', f3: '22', f4: '28', f5: '33',
+               b1: '01', b2: '12', pool: '850000000', c1: '2', y1: '8000000', c2: '50', y2: '150000',
+               ac1: '1', ay1: '6400000', ac2: '20', ay2: '120000' }),
+};
+const draw26135 = {
+  values: { draw: '26135', date: '2026-11-25', basic: '01 02 03 04 05', special: '06 07' },
+  row: rowOf({ draw: '26135', date: '2026-11-25', f1: '01', f2: '02', f3: '03', f4: '04', f5: '05',
+               b1: '06', b2: '07' }),
+};
+
+let browser;
+let scratch;
+let site;
+before(async () => {
+  browser = await launch();
+  site = await serveSite();
+  scratch = mkdtempSync(join(tmpdir(), 'betquery-mine-'));
+});
+after(async () => {
+  await browser?.close();
+  await site?.stop();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+// betcalc over the carried history with these rows after it.
+function betcalcWith(rows, ...args) {
+  const file = join(scratch, `draws-${rows.length}.csv`);
+  writeFileSync(file, carriedText + rows.map((row) => `${row}\n`).join(''));
+  return betcalc('--draws', file, ...args);
+}
+
+// The site's page at `hash`, watched for errors like the page from disk.
+async function openSite(hash) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  await page.goto(`${site.origin}/${hash}`);
+  await ready(page);
+  return { page, problems, close: () => context.close() };
+}
+
+async function reload(page) {
+  await page.reload();
+  await ready(page);
+}
+
+async function addDraw(page, values) {
+  const amounts = page.locator('[data-mine-form="draw"] details');
+  if (Object.keys(values).some((name) => !['draw', 'date', 'basic', 'special'].includes(name)) &&
+      !(await amounts.evaluate((node) => node.open))) {
+    await amounts.locator('summary').click();
+  }
+  for (const [name, text] of Object.entries(values)) {
+    await page.locator(`#mine-draw-${name}`).fill(text);
+  }
+  await page.getByRole('button', { name: '加入这一期' }).click();
+}
+
+async function keepTicket(page, { name, ticket, from, to, addOn = false, multiple = '' }) {
+  await page.locator('#mine-ticket-name').fill(name);
+  await page.locator('#mine-ticket-ticket').fill(ticket);
+  await page.locator('#mine-ticket-from').fill(from);
+  await page.locator('#mine-ticket-to').fill(to);
+  await page.locator('#mine-ticket-addon').setChecked(addOn);
+  await page.locator('#mine-ticket-multiple').fill(multiple);
+  await page.getByRole('button', { name: '保存这张彩票' }).click();
+}
+
+const message = (page, section) => page.locator(`[data-message="${section}"]`).textContent();
+const newerDraws = (page) => page.locator('[data-newer-draw]').evaluateAll((items) =>
+  items.map((item) => item.dataset.newerDraw));
+
+// Each kept ticket's table: per draw its fields by data-field name, and the draw not yet drawn.
+function readTickets(page) {
+  return page.locator('[data-my-ticket]').evaluateAll((cards) => cards.map((card) => ({
+    name: card.querySelector('h4').textContent,
+    rows: [...card.querySelectorAll('tr[data-draw]')].map((row) => Object.fromEntries(
+      [...row.querySelectorAll('[data-field]')].map((node) => [node.dataset.field, node.textContent]))),
+    waiting: card.querySelector('[data-waiting]')?.dataset.waiting ?? null,
+    totals: card.querySelector('[data-ticket-totals]')?.textContent ?? null,
+  })));
+}
+
+const grouped = (yuan) => `${Number(yuan).toLocaleString('zh-CN')}元`;
+const levelNames = ['一', '二', '三', '四', '五', '六', '七', '八', '九'];
+
+// The row the page must show for betcalc's answer of the ticket at one draw.
+function expectedRow(answer) {
+  const unknown = answer.unknown_levels ?? [];
+  return {
+    draw_number: answer.draw_number,
+    draw: answer.draw,
+    hit_type: answer.hit_type,
+    prize_yuan: unknown.length ? `${unknown.map((level) => `${levelNames[level - 1]}等奖`).join('、')}金额未公布`
+      : grouped(answer.prize_yuan),
+    prize_after_tax: unknown.length ? '---' : grouped(answer.prize_after_tax),
+  };
+}
+
+// The line the page must show for betcalc's history of the ticket over its drawn draws.
+function expectedTotals(history) {
+  const unknown = history.unknown_wins ? `；另有${history.unknown_wins}次中奖的金额未公布，未计入` : '';
+  return `已开奖${history.draws}期：投入${grouped(history.cost)}，中奖${grouped(history.won)}，` +
+    `${history.net < 0 ? '净亏' : '净赚'}${grouped(Math.abs(history.net))}${unknown}。`;
+}
+
+// The draw numbers of the carried history from `from` to `to`.
+function carriedDraws(from, to) {
+  return carriedText.split('\n').slice(1).map((line) => line.split(',')[0])
+    .filter((number) => number >= from && number <= to);
+}
+
+describe('newer draws', () => {
+  test('an added draw is kept across a reload, answers a kept ticket, and goes when removed', async () => {
+    const { page, problems, close } = await openSite('#mine');
+    try {
+      assert.match(await page.locator('[data-carried]').textContent(), /第26133期（2026-11-21）/);
+      await addDraw(page, draw26134.values);
+      assert.equal(await message(page, 'draws'), '已加入第26134期');
+      assert.deepEqual(await newerDraws(page), ['26134']);
+      assert.match(await page.locator('[data-newer-draw="26134"]').textContent(), /2026-11-23.*03 07 22 28 33 \+ 01 12/);
+      // The form is empty again, and stays so on a reload.
+      assert.equal(await page.locator('#mine-draw-draw').inputValue(), '');
+
+      const kept = { name: '守号', ticket: '03 07 22 28 33 + 01 11', from: '26132', to: '26135',
+                     addOn: true, multiple: '2' };
+      await keepTicket(page, kept);
+      assert.equal(await message(page, 'tickets'), '已保存“守号”');
+      const want = ['26132', '26133', '26134'].map((draw) => expectedRow(betcalcWith(
+        [draw26134.row], '--addon', '--multiple', '2', 'ticket', kept.ticket, draw).json));
+      // 26134 won the second prize with the add-on: 150000 and 120000, twice.
+      assert.equal(want[2].prize_yuan, '540,000元');
+      // The row the page keeps is the one betcalc read.
+      assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('betquery.newer-draws'))),
+                       [draw26134.row]);
+      const totals = (rows, to) => expectedTotals(betcalcWith(rows, '--addon', '--multiple', '2', 'history',
+                                                              kept.ticket, '--from', '26132', '--to', to).json);
+      const shown = [{ name: '守号', rows: want, waiting: '26135', totals: totals([draw26134.row], '26134') }];
+      assert.match(shown[0].totals, /^已开奖3期：投入18元，中奖540,000元，净赚539,982元。$/);
+      assert.deepEqual(await readTickets(page), shown);
+
+      await reload(page);
+      assert.deepEqual(await newerDraws(page), ['26134']);
+      assert.deepEqual(await readTickets(page), shown);
+
+      // Removed: the ticket waits for 26134 again, after a reload as well.
+      await page.getByRole('button', { name: '删除第26134期' }).click();
+      assert.deepEqual(await newerDraws(page), []);
+      const without = [{ name: '守号', rows: want.slice(0, 2), waiting: '26134', totals: totals([], '26133') }];
+      assert.deepEqual(await readTickets(page), without);
+      await reload(page);
+      assert.deepEqual(await newerDraws(page), []);
+      assert.deepEqual(await readTickets(page), without);
+      assert.equal((await betcalc('ticket', kept.ticket, '26134')).status, 2);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('nothing half typed is lost on a reload', async () => {
+    const { page, problems, close } = await openSite('#mine');
+    try {
+      await page.locator('#mine-draw-draw').fill('26134');
+      await page.locator('#mine-draw-basic').fill('03 07 2');
+      await page.locator('[data-mine-form="draw"] summary').click();
+      await page.locator('#mine-draw-y1').fill('800');
+      await page.locator('#mine-ticket-name').fill('半张');
+      await page.locator('#mine-ticket-addon').check();
+      await page.waitForFunction(() => JSON.parse(localStorage.getItem('betquery.mine-typed'))?.ticket?.addOn);
+      await reload(page);
+      assert.equal(await page.locator('#mine-draw-draw').inputValue(), '26134');
+      assert.equal(await page.locator('#mine-draw-basic').inputValue(), '03 07 2');
+      assert.equal(await page.locator('#mine-draw-y1').inputValue(), '800');
+      assert.equal(await page.locator('#mine-ticket-name').inputValue(), '半张');
+      assert.equal(await page.locator('#mine-ticket-addon').isChecked(), true);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('a device that keeps nothing still takes the draw, and says it is not kept', async () => {
+    const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+    await context.addInitScript(() => {
+      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    try {
+      await page.goto(`${pageUrl}#mine`);
+      await ready(page);
+      await addDraw(page, draw26134.values);
+      assert.equal(await message(page, 'draws'), '已加入第26134期（本机无法保存，关闭本页后不再保留）');
+      assert.deepEqual(await newerDraws(page), ['26134']);
+      await keepTicket(page, { name: '甲', ticket: '03 07 22 28 33 + 01 12', from: '26134', to: '26134' });
+      assert.equal(await message(page, 'tickets'), '已保存“甲”（本机无法保存，关闭本页后不再保留）');
+      assert.deepEqual((await readTickets(page))[0].rows,
+                       [expectedRow(betcalcWith([draw26134.row], 'ticket', '03 07 22 28 33 + 01 12', '26134').json)]);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a bad draw is refused with what is wrong, the box marked, nothing added', async () => {
+    const spoiled = (changes) => ({ ...draw26135.values, draw: '26134', date: '2026-11-23', ...changes });
+    const cases = [
+      { name: 'a gap in the numbering', values: spoiled({ draw: '26135' }), field: 'draw',
+        message: '第26133期之后应是第26134期，不是第26135期：中间缺了开奖' },
+      { name: 'a date before the last', values: spoiled({ date: '2026-11-20' }), field: 'date',
+        message: '开奖日期2026-11-20不在上一期（第26133期，2026-11-21）之后' },
+      { name: 'a number twice', values: spoiled({ basic: '03 03 22 28 33' }), field: 'basic',
+        message: '前区号码03重复' },
+      { name: 'a number out of range', values: spoiled({ special: '01 13' }), field: 'special',
+        message: '后区第2个号码13不在01至12之间' },
+      { name: 'a bad amount', values: spoiled({ y1: '800万' }), field: 'y1',
+        message: '一等奖单注奖金“800万”不是整数（不知道可不填）' },
+      { name: 'four numbers', values: spoiled({ basic: '03 07 22 28' }), field: 'basic',
+        message: '前区应填5个号码，现在是4个' },
+      { name: 'no date', values: spoiled({ date: '' }), field: 'date', message: '请填写开奖日期' },
+    ];
+    const { page, problems, close } = await openPage(browser, '#mine');
+    try {
+      for (const { name, values, field, message: text } of cases) {
+        await addDraw(page, values);
+        assert.equal(await message(page, 'draws'), text, name);
+        assert.equal(await page.locator(`#mine-draw-${field}`).getAttribute('aria-invalid'), 'true', name);
+        assert.deepEqual(await newerDraws(page), [], name);
+        assert.equal(await page.evaluate(() => localStorage.getItem('betquery.newer-draws')), null, name);
+      }
+      // betcalc refuses the same rows.
+      const gap = betcalcWith([draw26135.row], 'draw');
+      assert.equal(gap.status, 2);
+      assert.match(gap.json.error, /draw 26135 follows 26133/);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('a newer draws file is read as betcalc reads it, and a bad one refused with its line', async () => {
+    const { page, problems, close } = await openSite('#mine');
+    try {
+      const open = async (name, text) => {
+        await page.locator('#mine-file').setInputFiles({ name, mimeType: 'text/csv', buffer: Buffer.from(text) });
+        await page.waitForFunction(() => document.querySelector('[data-message="draws"]').textContent !== '');
+        const said = await message(page, 'draws');
+        await page.evaluate(() => { document.querySelector('[data-message="draws"]').textContent = ''; });
+        return said;
+      };
+      const refused = [
+        ['no header', `${draw26134.row}\n`, '文件x.csv第1行：第一行不是开奖文件的表头（draw,date,f1,…），请打开与本页开奖数据同样格式的文件'],
+        ['a gap', `${header}\n${draw26135.row}\n`, '文件x.csv第2行：第26133期之后应是第26134期，不是第26135期：中间缺了开奖'],
+        ['a bad amount on the second row', `${header}\n${draw26134.row}\n${draw26135.row.replace('06,07,', '06,07,12万')}\n`,
+         '文件x.csv第3行：销售额“12万”不是整数（不知道可不填）'],
+        ['a carried draw with other numbers', carriedText.replace('26095,2026-08-22,04,', '26095,2026-08-22,03,'),
+         `文件x.csv第${carriedText.split('\n').findIndex((line) => line.startsWith('26095,')) + 1}行：第26095期的日期或号码与本页已有的开奖不同`],
+      ];
+      for (const [name, text, said] of refused) {
+        assert.equal(await open('x.csv', text), said, name);
+        assert.deepEqual(await newerDraws(page), [], name);
+      }
+      // A newer copy of the whole file adds its newer draws.
+      const newer = `${carriedText}${draw26134.row}\n${draw26135.row}\n`;
+      assert.equal(await open('draws.csv', newer), '已从文件draws.csv加入2期');
+      assert.deepEqual(await newerDraws(page), ['26134', '26135']);
+      assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('betquery.newer-draws'))),
+                       [draw26134.row, draw26135.row]);
+      // An older file adds nothing and leaves the draws as they were.
+      assert.equal(await open('old.csv', carriedText), '文件old.csv中没有比本页更新的开奖');
+      assert.deepEqual(await newerDraws(page), ['26134', '26135']);
+      await reload(page);
+      assert.deepEqual(await newerDraws(page), ['26134', '26135']);
+      // Removing the first removes the one after it, which would no longer follow.
+      await page.getByRole('button', { name: '删除第26134期及之后加入的各期' }).click();
+      assert.deepEqual(await newerDraws(page), []);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('my tickets', () => {
+  test('kept tickets list their result in every draw bought for, across a new year', async () => {
+    const { page, problems, close } = await openPage(browser, '#mine');
+    try {
+      const tickets = [
+        { name: '跨年', ticket: '01 | 02 03 04 05 06 + 01 02', from: '25148', to: '2026003' },
+        { name: '复式', ticket: '3 8 15 22 27 31 + 4 9', from: '26095', to: '26095', multiple: '3' },
+        { name: '混合', ticket: '01 02 | 03 04 05 06 07 + 01 | 02 03', from: '19017', to: '19021', addOn: true },
+        // 26133's second prize has no announced amount in the carried history.
+        { name: '未公布', ticket: '10 11 25 30 32 + 09 01', from: '26130', to: '26133' },
+      ];
+      for (const ticket of tickets) {
+        await keepTicket(page, ticket);
+        assert.equal(await message(page, 'tickets'), `已保存“${ticket.name}”`);
+      }
+      const rowsOf = ({ ticket, from, to, addOn, multiple }) =>
+        carriedDraws(from, to.replace(/^20/, '')).map((draw) => expectedRow(betcalc(
+          ...(addOn ? ['--addon'] : []), ...(multiple ? ['--multiple', multiple] : []),
+          'ticket', ticket, draw).json));
+      const shown = await readTickets(page);
+      assert.deepEqual(shown.map((each) => each.name), ['跨年', '复式', '混合', '未公布']);
+      assert.equal(shown[3].rows.at(-1).prize_yuan, '二等奖金额未公布');
+      assert.match(shown[3].totals, /；另有1次中奖的金额未公布，未计入。$/);
+      assert.deepEqual(shown[0].rows.map((row) => row.draw_number), ['25148', '25149', '25150', '26001', '26002', '26003']);
+      tickets.forEach((ticket, i) => {
+        const rows = rowsOf(ticket);
+        assert.deepEqual(shown[i].rows, rows, ticket.name);
+        assert.equal(shown[i].waiting, null);
+        const options = [...(ticket.addOn ? ['--addon'] : []), ...(ticket.multiple ? ['--multiple', ticket.multiple] : [])];
+        assert.equal(shown[i].totals, expectedTotals(betcalc(...options, 'history', ticket.ticket, '--from',
+                                                             rows[0].draw_number, '--to', rows.at(-1).draw_number).json));
+      });
+      // Removing one keeps the others.
+      await page.getByRole('button', { name: '删除复式' }).click();
+      assert.deepEqual((await readTickets(page)).map((each) => each.name), ['跨年', '混合', '未公布']);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('a ticket the game refuses or a bad range is not kept, and the box says why', async () => {
+    const { page, problems, close } = await openPage(browser, '#mine');
+    try {
+      const base = { name: '错', ticket: '03 07 22 28 33 + 01 11', from: '26090', to: '26094' };
+      const cases = [
+        { ...base, ticket: '01 02 03 04 + 01 02', field: 'ticket',
+          message: betcalc('ticket', '01 02 03 04 + 01 02').json.error },
+        { ...base, ticket: '01 02 03 04 05 + 01 01', field: 'ticket',
+          message: betcalc('ticket', '01 02 03 04 05 + 01 01').json.error },
+        { ...base, from: '2609', field: 'from', message: '起始期号须为五位期号（如26090）' },
+        { ...base, to: '26080', field: 'to', message: '结束期号须在起始期号之后，且至多跨一年' },
+        { ...base, multiple: '100', field: 'multiple', message: '倍投须为1至99倍' },
+      ];
+      for (const { field, message: text, ...ticket } of cases) {
+        await keepTicket(page, ticket);
+        assert.equal(await message(page, 'tickets'), text);
+        assert.equal(await page.locator(`#mine-ticket-${field}`).getAttribute('aria-invalid'), 'true');
+        assert.deepEqual(await readTickets(page), []);
+      }
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('one newer draw answers every kept ticket at once', async () => {
+    const { page, problems, close } = await openPage(browser, '#mine');
+    try {
+      const tickets = [
+        { name: '甲', ticket: '03 07 22 28 33 + 01 12', from: '26134', to: '26134' },
+        { name: '乙', ticket: '03 07 | 22 28 33 34 35 + 01 02 03', from: '26133', to: '26136', multiple: '5' },
+      ];
+      for (const ticket of tickets) {
+        await keepTicket(page, ticket);
+      }
+      assert.deepEqual((await readTickets(page)).map((each) => each.waiting), ['26134', '26134']);
+      await addDraw(page, draw26134.values);
+      const shown = await readTickets(page);
+      assert.deepEqual(shown.map((each) => each.waiting), [null, '26135']);
+      const first = betcalcWith([draw26134.row], 'ticket', tickets[0].ticket, '26134').json;
+      // The first prize at 8,000,000 a bet: 20 % withheld.
+      assert.equal(first.prize_yuan, 8000000);
+      assert.deepEqual(shown[0].rows, [expectedRow(first)]);
+      assert.equal(shown[0].rows[0].prize_after_tax, '6,400,000元');
+      assert.deepEqual(shown[1].rows, ['26133', '26134'].map((draw) => expectedRow(
+        betcalcWith([draw26134.row], '--multiple', '5', 'ticket', tickets[1].ticket, draw).json)));
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+// Runs before the page: the module's functions trap once the test says so, as after a fault in
+// the module.
+function trappingModule() {
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async (...args) => {
+    const result = await instantiate.apply(WebAssembly, args);
+    const exports = Object.fromEntries(Object.entries(result.instance.exports).map(([name, value]) =>
+      [name, typeof value !== 'function' ? value : (...values) => {
+        if (globalThis.trapModule) {
+          throw new WebAssembly.RuntimeError('unreachable');
+        }
+        return value(...values);
+      }]));
+    return { module: result.module, instance: { exports } };
+  };
+}
+
+test('when the module stops, the kept tickets and draws give way to the page\'s message', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  await context.addInitScript(trappingModule);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  try {
+    await page.goto(`${pageUrl}#mine`);
+    await ready(page);
+    await addDraw(page, draw26134.values);
+    await keepTicket(page, { name: '甲', ticket: '03 07 22 28 33 + 01 12', from: '26133', to: '26134' });
+    assert.equal((await readTickets(page))[0].rows.length, 2);
+    await page.evaluate(() => { globalThis.trapModule = true; });
+    await keepTicket(page, { name: '乙', ticket: '01 02 03 04 05 + 01 02', from: '26133', to: '26133' });
+    const shown = await page.locator('[data-form="mine"]').evaluate((panel) => ({
+      message: panel.querySelector('[data-field="message"]').textContent,
+      tickets: panel.querySelectorAll('[data-my-ticket]').length,
+      draws: panel.querySelectorAll('[data-newer-draw]').length,
+    }));
+    assert.deepEqual(shown, { message: '计算模块出错已停止，结果无法显示。请重新载入本页。', tickets: 0, draws: 0 });
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+describe('the expected return beside each outcome table', () => {
+  const read = (page, form) => page.locator(`[data-form="${form}"] [data-expected]`).evaluate((line) => ({
+    yuan: line.querySelector('[data-field="expected_yuan"]').textContent,
+    rate: line.querySelector('[data-field="return_rate"]').textContent,
+    text: line.textContent,
+  }));
+  const said = (want) => ({
+    yuan: `${want.expected_yuan.toLocaleString('zh-CN')}元`,
+    rate: `${want.return_rate}元`,
+    text: `这注彩票平均返还${want.expected_yuan.toLocaleString('zh-CN')}元，即每投入 1 元平均返还${want.return_rate}元` +
+      `（浮动奖金按第${want.estimated_from.first}期至第${want.estimated_from.last}期公布的奖金估算）。`,
+  });
+
+  test('each calculator and 对奖 say what betcalc outcomes gives', async () => {
+    const cases = [
+      ['#compound/7/3', 'compound', ['outcomes', 'compound', '7', '3']],
+      ['#2026-addon-x3/front/1/5/2/1/4/2', 'front', ['--rules', '2026', '--addon', '--multiple', '3', 'outcomes', 'front', '1', '5', '2']],
+      ['#2019/rear/12/8/5/1/1', 'rear', ['--rules', '2019', 'outcomes', 'rear', '12', '8']],
+      ['#2026-high/mixed/2/10/6/2/3/1/1', 'mixed', ['--rules', '2026', '--pool-high', 'outcomes', 'mixed', '2', '10', '6']],
+      [`#2014/ticket/${encodeURIComponent('01 02 03 04 05 06 + 01 02')}/${encodeURIComponent('01 02 03 04 05 + 01 02')}`,
+       'ticket', ['--rules', '2014', 'outcomes', 'ticket', '01 02 03 04 05 06 + 01 02']],
+    ];
+    for (const [link, form, args] of cases) {
+      const { page, problems, close } = await openPage(browser, link);
+      try {
+        const want = betcalc(...args).json;
+        assert.ok(want.expected_yuan > 0 && want.return_rate > 0, link);
+        assert.deepEqual(await read(page, form), said(want), link);
+        assert.deepEqual(problems, []);
+      } finally {
+        await close();
+      }
+    }
+  });
+
+  test('a newer draw with its amounts moves the estimate as betcalc moves it', async () => {
+    const { page, problems, close } = await openPage(browser, '#mine');
+    try {
+      await addDraw(page, draw26134.values);
+      await page.evaluate(() => { location.hash = '#2026/compound/7/3'; });
+      await page.waitForSelector('[data-form="compound"]:not([hidden])');
+      const want = betcalcWith([draw26134.row], '--rules', '2026', 'outcomes', 'compound', '7', '3').json;
+      assert.equal(want.estimated_from.last, '26134');
+      assert.deepEqual(await read(page, 'compound'), said(want));
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('the tab on a phone', () => {
+  for (const width of [320, 360]) {
+    test(`${width} px: no sideways scroll, 44 px targets, labels, no English, nothing cut, axe clean`, async () => {
+      const { page, problems, close } = await openPage(browser, '#mine', { width, height: 740 });
+      try {
+        await addDraw(page, draw26134.values);
+        await keepTicket(page, { name: '守号', ticket: '03 07 22 28 33 + 01 11', from: '26131', to: '26135',
+                                 addOn: true, multiple: '99' });
+        await page.locator('[data-mine-form="draw"] summary').click();
+        const layout = await page.evaluate(() => {
+          const panel = document.querySelector('[data-form="mine"]');
+          const visible = (node) => node.getClientRects().length > 0 && !node.matches('.visually-hidden');
+          const targets = [...panel.querySelectorAll('button, input, summary, label.small')].filter(visible)
+            .map((node) => ({ name: node.id || node.textContent, ...node.getBoundingClientRect().toJSON() }));
+          const broken = [...panel.querySelectorAll('.term')].filter((term) => {
+            const tops = [...term.getClientRects()].map((rect) => rect.top);
+            return new Set(tops).size > 1;
+          }).map((term) => term.textContent);
+          return {
+            scrollWidth: document.documentElement.scrollWidth,
+            clientWidth: document.documentElement.clientWidth,
+            targets, broken,
+            unlabelled: [...panel.querySelectorAll('input')].filter((input) => input.labels.length !== 1)
+              .map((input) => input.id),
+            text: [panel.innerText, ...[...panel.querySelectorAll('[aria-label], [placeholder]')]
+              .flatMap((node) => [node.getAttribute('aria-label') ?? '', node.getAttribute('placeholder') ?? ''])]
+              .join('\n'),
+            amounts: [...panel.querySelectorAll('[data-field="prize_yuan"], [data-field="prize_after_tax"]')]
+              .map((node) => node.textContent),
+          };
+        });
+        assert.ok(layout.scrollWidth <= layout.clientWidth, `scroll width ${layout.scrollWidth}`);
+        for (const target of layout.targets) {
+          assert.ok(target.height >= 44 && target.width >= 44, `${target.name}: ${target.width}x${target.height}`);
+          assert.ok(target.right <= width, `${target.name} reaches ${target.right}`);
+        }
+        assert.deepEqual(layout.unlabelled, []);
+        assert.deepEqual(layout.broken, []);
+        assert.equal(layout.text.match(/[A-Za-z]{2,}/g), null);
+        // (150000 + 120000) × 99, grouped.
+        assert.ok(layout.amounts.includes('26,730,000元'), layout.amounts.join(' '));
+        for (const amount of layout.amounts) {
+          assert.equal(/\d{4}/.test(amount), false, amount);
+        }
+        const { findings } = await seriousFindings(page);
+        assert.deepEqual(findings, []);
+        assert.deepEqual(problems, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+});

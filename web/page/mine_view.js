@@ -1,0 +1,237 @@
+// The 我的 tab's DOM: the tickets kept on the device with their results draw by draw, and the
+// newer draws added after the page's own history, each with its form. It computes nothing.
+
+import { grouped } from 'betquery/numbers.js';
+import { element, showValue } from 'betquery/view.js';
+
+// The amounts a draw's announcement gives, by the file's column names.
+const AMOUNT_FIELDS = [
+  ['c1', '一等奖中奖注数'], ['y1', '一等奖单注奖金（元）'],
+  ['c2', '二等奖中奖注数'], ['y2', '二等奖单注奖金（元）'],
+  ['ac1', '追加一等奖中奖注数'], ['ay1', '追加一等奖单注奖金（元）'],
+  ['ac2', '追加二等奖中奖注数'], ['ay2', '追加二等奖单注奖金（元）'],
+  ['pool', '奖池（元）'], ['sales', '销售额（元）'],
+];
+const LEVEL_NAMES = ['一', '二', '三', '四', '五', '六', '七', '八', '九'];
+
+// The form field of each column of a draw's row, for the message's mark.
+export function fieldOfColumn(column) {
+  if (/^f\d$/.test(column ?? '')) {
+    return 'basic';
+  }
+  if (/^b\d$/.test(column ?? '')) {
+    return 'special';
+  }
+  return column;
+}
+
+function textField(form, name, label, attributes = {}) {
+  const id = `mine-${form}-${name}`;
+  return element('div', { class: 'line' },
+    element('label', { for: id }, label),
+    element('div', { class: 'line-input' },
+      element('input', { id, type: 'text', 'data-mine-field': name, autocomplete: 'off',
+                         spellcheck: 'false', maxlength: '100', ...attributes })));
+}
+
+function message(section) {
+  return element('p', { class: 'message', 'data-field': 'message', 'data-message': section,
+                        'aria-live': 'polite' });
+}
+
+function ticketsSection() {
+  const form = element('form', { class: 'mine-form', 'data-mine-form': 'ticket', novalidate: true,
+                                 'aria-labelledby': 'mine-tickets-title' },
+    textField('ticket', 'name', '名称', { placeholder: '如：周一守号' }),
+    textField('ticket', 'ticket', '投注号码', { placeholder: '03 08 15 22 27 31 + 04 09',
+                                                maxlength: '300' }),
+    element('div', { class: 'pair' },
+      textField('ticket', 'from', '从第几期', { inputmode: 'numeric', placeholder: '26090' }),
+      textField('ticket', 'to', '到第几期', { inputmode: 'numeric', placeholder: '26094' })),
+    element('div', { class: 'pair' },
+      element('div', { class: 'rule toggle' },
+        element('input', { id: 'mine-ticket-addon', type: 'checkbox', 'data-mine-field': 'addOn' }),
+        element('label', { for: 'mine-ticket-addon' }, '追加')),
+      textField('ticket', 'multiple', '倍投（倍）', { inputmode: 'numeric', placeholder: '1' })),
+    element('button', { type: 'submit', class: 'query' }, '保存这张彩票'));
+  return element('section', { class: 'mine-part', 'aria-labelledby': 'mine-tickets-title' },
+    element('h3', { id: 'mine-tickets-title' }, '我的彩票'),
+    element('p', { class: 'hint' }, '保存在本机，按所买的每一期核对。'),
+    form, message('tickets'),
+    element('div', { class: 'my-tickets', 'data-my-tickets': '' }));
+}
+
+function drawsSection() {
+  const amounts = element('details', { class: 'amounts' },
+    element('summary', {}, '已公布的奖金与奖池（可不填）'),
+    ...AMOUNT_FIELDS.map(([name, label]) =>
+      textField('draw', name, label, { inputmode: 'numeric' })));
+  const form = element('form', { class: 'mine-form', 'data-mine-form': 'draw', novalidate: true,
+                                 'aria-labelledby': 'mine-draws-title' },
+    element('div', { class: 'pair' },
+      textField('draw', 'draw', '期号', { inputmode: 'numeric', placeholder: '26134' }),
+      textField('draw', 'date', '开奖日期', { placeholder: '2026-11-23' })),
+    textField('draw', 'basic', '前区号码（5个）', { inputmode: 'numeric', placeholder: '03 07 22 28 33' }),
+    textField('draw', 'special', '后区号码（2个）', { inputmode: 'numeric', placeholder: '01 12' }),
+    amounts,
+    element('button', { type: 'submit', class: 'query' }, '加入这一期'));
+  return element('section', { class: 'mine-part', 'aria-labelledby': 'mine-draws-title' },
+    element('h3', { id: 'mine-draws-title' }, '新开奖'),
+    element('p', { class: 'hint', 'data-carried': '' }),
+    form, message('draws'),
+    // The browser's own file button speaks the browser's language; the label is the page's.
+    element('div', { class: 'file-pick' },
+      element('p', { class: 'hint', id: 'mine-file-hint' },
+        '也可打开较新的开奖文件（与本页开奖数据格式相同）。'),
+      element('input', { id: 'mine-file', type: 'file', class: 'visually-hidden',
+                         accept: '.csv,text/csv,text/plain', 'data-mine-file': '',
+                         'aria-describedby': 'mine-file-hint' }),
+      element('label', { for: 'mine-file', class: 'small file-button' }, '打开开奖文件')),
+    element('ul', { class: 'newer-draws', 'data-newer-draws': '' }));
+}
+
+export function renderMineTab(tab) {
+  return element('section', { class: 'calculator mine', id: `panel-${tab.form}`, role: 'tabpanel',
+                              'aria-labelledby': `tab-${tab.form}`, 'data-form': tab.form,
+                              hidden: true },
+    element('h2', { class: 'visually-hidden' }, tab.title),
+    ticketsSection(), drawsSection());
+}
+
+function cell(field, kind, value) {
+  const node = element('td', { 'data-field': field });
+  showValue(node, kind, value);
+  return node;
+}
+
+function yuanCell(field, value) {
+  if (value === undefined || value === null) {
+    return element('td', { 'data-field': field }, '---');
+  }
+  return element('td', { 'data-field': field },
+    element('span', { class: 'term' }, grouped(value), element('span', { class: 'unit' }, '元')));
+}
+
+// A draw's line in a ticket's table; a level won whose amount is unknown is named, with no
+// total beside it.
+function resultRow(result) {
+  const unknown = result.unknown_levels ?? [];
+  const prize = unknown.length
+    ? element('td', { 'data-field': 'prize_yuan', 'data-unknown': unknown.join(' ') },
+      `${unknown.map((level) => `${LEVEL_NAMES[level - 1]}等奖`).join('、')}金额未公布`)
+    : yuanCell('prize_yuan', result.prize_yuan);
+  return element('tr', { 'data-draw': result.draw_number },
+    element('th', { scope: 'row' },
+      element('span', { 'data-field': 'draw_number' }, result.draw_number),
+      element('span', { class: 'drawn-numbers term', 'data-field': 'draw' }, result.draw)),
+    cell('hit_type', 'type', result.hit_type),
+    prize,
+    unknown.length ? element('td', { 'data-field': 'prize_after_tax' }, '---')
+      : yuanCell('prize_after_tax', result.prize_after_tax));
+}
+
+// What the ticket cost and won over its drawn draws, as betcalc history gives it; a win of an
+// amount not announced is counted apart.
+function totalsLine(totals) {
+  if (!totals) {
+    return '';
+  }
+  const yuan = (field, value) => element('span', { class: 'term', 'data-field': field },
+    grouped(value), element('span', { class: 'unit' }, '元'));
+  return element('p', { class: 'totals', 'data-ticket-totals': '' },
+    '已开奖', element('span', { class: 'term', 'data-field': 'draws' }, grouped(totals.draws), '期'),
+    '：投入', yuan('cost', totals.cost), '，中奖', yuan('won', totals.won), '，',
+    totals.net < 0 ? '净亏' : '净赚', yuan('net', Math.abs(totals.net)),
+    ...(totals.unknown_wins ? ['；另有', element('span', { class: 'term', 'data-field': 'unknown_wins' },
+      grouped(totals.unknown_wins), '次'), '中奖的金额未公布，未计入'] : []), '。');
+}
+
+function ticketCard(ticket, index, results) {
+  const rules = [`第${ticket.from}期至第${ticket.to}期`, ...(ticket.addOn ? ['追加'] : []),
+                 ...(ticket.multiple > 1 ? [`${ticket.multiple}倍`] : [])];
+  const table = results.draws.length === 0 ? element('p', { class: 'hint' }, '所买的各期都还没有开奖。')
+    // A table wider than the phone scrolls, which the keys must reach too.
+    : element('div', { class: 'scroll', tabindex: '0', role: 'group',
+                       'aria-label': `${ticket.name}每期的结果` }, element('table', { class: 'my-results' },
+      element('caption', { class: 'visually-hidden' }, `${ticket.name}每期的结果`),
+      element('thead', {}, element('tr', {},
+        ...['期号与开奖号码', '中出', '奖金', '税后'].map((head) => element('th', { scope: 'col' }, head)))),
+      element('tbody', {}, ...results.draws.map(resultRow))));
+  return element('article', { class: 'my-ticket', 'data-my-ticket': String(index) },
+    element('h4', {}, ticket.name),
+    element('p', { class: 'ticket-line' }, element('span', { class: 'term' }, ticket.ticket)),
+    element('p', { class: 'hint' }, ...rules.flatMap((part, i) =>
+      [...(i > 0 ? [' · '] : []), element('span', { class: 'term' }, part)])),
+    table,
+    totalsLine(results.totals),
+    results.waiting
+      ? element('p', { class: 'hint', 'data-waiting': results.waiting },
+        `第${results.waiting}期起尚未开奖，开奖后在“新开奖”中加入即可核对。`) : '',
+    element('button', { type: 'button', class: 'small', 'data-remove-ticket': String(index),
+                        'aria-label': `删除${ticket.name}` }, '删除'));
+}
+
+export class MineView {
+  constructor(panel) {
+    this.panel = panel;
+  }
+
+  form(name) {
+    return this.panel.querySelector(`[data-mine-form="${name}"]`);
+  }
+
+  // Each form's texts by field name; a box ticked reads as true.
+  values(name) {
+    return Object.fromEntries([...this.form(name).querySelectorAll('[data-mine-field]')]
+      .map((input) => [input.dataset.mineField, input.type === 'checkbox' ? input.checked : input.value]));
+  }
+
+  setValues(name, values) {
+    for (const input of this.form(name).querySelectorAll('[data-mine-field]')) {
+      const value = values?.[input.dataset.mineField];
+      if (input.type === 'checkbox') {
+        input.checked = Boolean(value);
+      } else {
+        input.value = typeof value === 'string' ? value : '';
+      }
+    }
+  }
+
+  // A message of something done reads as such, not as a refusal.
+  showMessage(section, text, field = null, done = false) {
+    const node = this.panel.querySelector(`[data-message="${section}"]`);
+    node.textContent = text;
+    node.classList.toggle('done', done);
+    const form = this.form(section === 'tickets' ? 'ticket' : 'draw');
+    for (const input of form.querySelectorAll('input[data-mine-field]')) {
+      input.setAttribute('aria-invalid', String(input.dataset.mineField === field));
+    }
+    const marked = form.querySelector(`input[data-mine-field="${field}"]`);
+    if (marked?.closest('details')) {
+      marked.closest('details').open = true;
+    }
+  }
+
+  showCarried(text) {
+    this.panel.querySelector('[data-carried]').textContent = text;
+  }
+
+  // `tickets`: [{ticket, results}].
+  showTickets(tickets) {
+    this.panel.querySelector('[data-my-tickets]').replaceChildren(
+      ...tickets.map(({ ticket, results }, i) => ticketCard(ticket, i, results)));
+  }
+
+  // `draws`: [{draw, date, numbers}], oldest first.
+  showDraws(draws) {
+    this.panel.querySelector('[data-newer-draws]').replaceChildren(...draws.map((draw, i) =>
+      element('li', { 'data-newer-draw': draw.draw },
+        element('span', { class: 'term' }, `第${draw.draw}期`), ' ',
+        element('span', { class: 'term' }, draw.date), ' ',
+        element('span', { class: 'term' }, draw.numbers), ' ',
+        element('button', { type: 'button', class: 'small', 'data-remove-draw': String(i),
+                            'aria-label': i < draws.length - 1
+                              ? `删除第${draw.draw}期及之后加入的各期` : `删除第${draw.draw}期` },
+        '删除'))));
+  }
+}

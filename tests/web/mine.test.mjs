@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
-import { launch, openPage, pageUrl, ready, repo } from './support/page.mjs';
+import { launch, openPage, pageUrl, readPanel, ready, repo } from './support/page.mjs';
 import { serveSite } from './support/site.mjs';
 
 const carriedText = readFileSync(join(repo, 'data/draws.csv'), 'utf8');
@@ -187,6 +187,36 @@ describe('newer draws', () => {
       assert.deepEqual(await newerDraws(page), []);
       assert.deepEqual(await readTickets(page), without);
       assert.equal((await betcalc('ticket', kept.ticket, '26134')).status, 2);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('an added draw answers 对奖 by its number and joins the draws the draw box offers', async () => {
+    const { page, problems, close } = await openSite('#ticket');
+    const offered = async () => {
+      await page.locator('[data-form="ticket"] [data-ticket-input="draw"]').focus();
+      return page.locator('#draw-list option').evaluateAll((options) =>
+        options.slice(0, 2).map((option) => option.value));
+    };
+    try {
+      assert.deepEqual(await offered(), ['26133', '26132']);
+      await page.evaluate(() => { location.hash = '#mine'; });
+      await addDraw(page, draw26134.values);
+      assert.equal(await message(page, 'draws'), '已加入第26134期');
+      const ticket = '03 07 22 28 33 + 01 11';
+      await page.evaluate((hash) => { location.hash = hash; },
+                          `#ticket/${encodeURIComponent(ticket)}/26134`);
+      await page.waitForFunction(() =>
+        document.querySelector('[data-form="ticket"] [data-field="draw_number"]')?.textContent === '26134');
+      const want = betcalcWith([draw26134.row], 'ticket', ticket, '26134').json;
+      assert.equal(want.prize_yuan, 150000);
+      const shown = await readPanel(page, 'ticket');
+      const digits = (yuan) => Number(yuan).toLocaleString('zh-CN');
+      assert.equal(shown.prize_yuan, digits(want.prize_yuan));
+      assert.equal(shown.prize_after_tax, digits(want.prize_after_tax));
+      assert.deepEqual(await offered(), ['26134', '26133']);
       assert.deepEqual(problems, []);
     } finally {
       await close();

@@ -24,21 +24,25 @@ export class DrawList {
 
   // [[number, date, numbers], ...], latest first.
   get all() {
-    const generation = this.bridge.drawsGeneration();
-    if (this.generation !== generation) {
-      this.draws = this.bridge.draws().draws;
-      this.generation = generation;
-      const offered = document.getElementById(LIST_ID);
-      if (offered) {
-        offered.replaceChildren(...this.options());
-      }
-    }
+    this.refresh();
     return this.draws;
+  }
+
+  // Reads the draws again once the player's newer draws have changed the history, and with them
+  // the list already offered.
+  refresh() {
+    const generation = this.bridge.drawsGeneration();
+    if (this.generation === generation) {
+      return;
+    }
+    this.draws = this.bridge.draws().draws;
+    this.generation = generation;
+    document.getElementById(LIST_ID)?.replaceChildren(...this.options());
   }
 
   // The datalist's options, one per draw.
   options() {
-    return this.all.map(([number, date, numbers]) =>
+    return this.draws.map(([number, date, numbers]) =>
       element('option', { value: number, label: `${date} ${numbers}` }));
   }
 
@@ -72,6 +76,7 @@ export class DrawList {
 
   // The list a box with list="draw-list" offers, made once into the document.
   offerTo(input) {
+    this.refresh();
     if (!document.getElementById(LIST_ID)) {
       document.body.append(element('datalist', { id: LIST_ID }, ...this.options()));
     }

@@ -141,22 +141,12 @@ EMSCRIPTEN_KEEPALIVE const char* bet_rules() {
 // The draws the history holds, latest first, for the page's list of them: {"draws": [["26133",
 // "2026-11-21", "10 11 25 30 32 + 09 10"], ...]}.
 EMSCRIPTEN_KEEPALIVE const char* bet_draws() {
-    const auto twoDigits = [](int32_t number) {
-        return std::string(number < 10 ? "0" : "") + std::to_string(number);
-    };
     betcalc::json::Array list;
     const auto draws = History().Draws();
     for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw) {
-        std::string numbers;
-        for (const int32_t number : draw->basic) {
-            numbers += twoDigits(number) + ' ';
-        }
-        numbers += '+';
-        for (const int32_t number : draw->special) {
-            numbers += ' ' + twoDigits(number);
-        }
         list.emplace_back(betcalc::json::Array{bet::DrawNumberText(draw->number),
-                                               bet::DrawDateText(draw->date), numbers});
+                                               bet::DrawDateText(draw->date),
+                                               web::NumbersText(*draw)});
     }
     return Reply(betcalc::json::Object{{"draws", std::move(list)}});
 }

@@ -12,23 +12,6 @@ void AppendTwoDigits(std::string& text, int32_t number) {
     text += static_cast<char>('0' + number % 10);
 }
 
-// "03 07 22 28 33 + 01 12", as betcalc writes a draw.
-std::string NumbersText(const bet::DrawRecord& draw) {
-    std::string text;
-    for (const int32_t number : draw.basic) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        AppendTwoDigits(text, number);
-    }
-    text += " +";
-    for (const int32_t number : draw.special) {
-        text += ' ';
-        AppendTwoDigits(text, number);
-    }
-    return text;
-}
-
 // The lines of `text` from the 1-based `first` on, without their line ends.
 betcalc::json::Array LinesFrom(std::string_view text, size_t first) {
     betcalc::json::Array lines;
@@ -47,6 +30,22 @@ betcalc::json::Array LinesFrom(std::string_view text, size_t first) {
 }
 
 }  // namespace
+
+std::string NumbersText(const bet::DrawRecord& draw) {
+    std::string text;
+    for (const int32_t number : draw.basic) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        AppendTwoDigits(text, number);
+    }
+    text += " +";
+    for (const int32_t number : draw.special) {
+        text += ' ';
+        AppendTwoDigits(text, number);
+    }
+    return text;
+}
 
 PageDraws::PageDraws(std::span<const bet::DrawRecord> carried) : carried_(carried) {}
 

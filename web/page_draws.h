@@ -3,12 +3,17 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/json.h"
 #include "draws/draw_record.h"
 
 namespace web {
+
+// "03 07 22 28 33 + 01 12", as betcalc writes a draw's numbers.
+std::string NumbersText(const bet::DrawRecord& draw);
 
 class PageDraws {
   public:

@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
-import { launch, openPage, pageUrl, readPanel, ready, repo } from './support/page.mjs';
+import { launch, openPage, pageUrl, readPanel, ready, repo, watchConsole } from './support/page.mjs';
 import { serveSite } from './support/site.mjs';
 
 const carriedText = readFileSync(join(repo, 'data/draws.csv'), 'utf8');
@@ -62,13 +62,7 @@ function betcalcWith(rows, ...args) {
 async function openSite(hash) {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
   const page = await context.newPage();
-  const problems = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warning') {
-      problems.push(`console ${message.type()}: ${message.text()}`);
-    }
-  });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  const problems = watchConsole(page);
   await page.goto(`${site.origin}/${hash}`);
   await ready(page);
   return { page, problems, close: () => context.close() };

@@ -23,6 +23,18 @@ export async function launch() {
 // Where the page keeps the rules chosen last, as an address part such as 2019-addon.
 export const RULES_KEY = 'betquery.rules';
 
+// The page's console errors and warnings and its uncaught errors, as they come, in a list.
+export function watchConsole(page) {
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  return problems;
+}
+
 // A page of its own with its watchers; `problems` lists what no test may see. Unless told
 // otherwise (`remembered`: another address part, or null for a first visit), the page opens as
 // for a player who chose the windows' rules before, so that it starts on their table.
@@ -37,13 +49,7 @@ export async function openPage(browser, hash = '', viewport = { width: 390, heig
     }, [RULES_KEY, remembered]);
   }
   const page = await context.newPage();
-  const problems = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warning') {
-      problems.push(`console ${message.type()}: ${message.text()}`);
-    }
-  });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  const problems = watchConsole(page);
   page.on('request', (request) => {
     const url = request.url();
     if (url.split('#')[0] !== pageUrl && !url.startsWith('data:')) {

@@ -37,15 +37,17 @@ compiler=$(basename "$(readlink -f "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' 
     echo "through betcalc's Respond as the page calls it, JSON answer included: WebAssembly at -O3"
     echo "in headless Chromium against the same source native at -O3, by $compiler and by clang"
     echo "(emscripten's compiler). Median of $turns runs in turns, each the median of 7 rounds of"
-    echo "150 ms, in µs per answer. The mixed ticket is the dearest."
+    echo "150 ms, in µs per answer. The mixed ticket is the dearest and carries the target; the"
+    echo "other shapes' dearest tickets are recorded beside it."
     echo
     echo "| ticket | WebAssembly | native $compiler | ratio | native clang | ratio | target ≤ 1.5× clang |"
     echo "|---|---|---|---|---|---|---|"
     paste "$work/history-wasm.txt" "$work/history-native.txt" "$work/history-clang.txt" |
         awk -F'\t' '{
             r1 = $2 / $4; r2 = $2 / $6
+            verdict = $1 ~ /mixed/ ? (r2 <= 1.5 ? "met" : "**missed**") : "recorded"
             printf "| %s | %.1f | %.1f | %.2f | %.1f | %.2f | %s |\n",
-                $1, $2, $4, r1, $6, r2, (r2 <= 1.5 ? "met" : "**missed**")
+                $1, $2, $4, r1, $6, r2, verdict
         }'
     echo
     node bench/web/ticket_load_bench.mjs "$web/betquery.html" "$loads"

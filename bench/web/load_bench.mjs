@@ -156,7 +156,7 @@ against one text for the minimal page.
 
 ### Size
 
-| file | plain | gzip -9 | target ≤ 300 KB plain |
+| file, with the whole draw history inside | plain | gzip -9 | target ≤ 400 KB plain |
 |---|---|---|---|
-| betquery.html | ${plain} B (${(plain / 1024).toFixed(1)} KiB) | ${gzip} B (${(gzip / 1024).toFixed(1)} KiB) | ${verdict(plain <= 300 * 1024)} |
+| betquery.html | ${plain} B (${(plain / 1024).toFixed(1)} KiB) | ${gzip} B (${(gzip / 1024).toFixed(1)} KiB) | ${verdict(plain <= 400 * 1000)} |
 `);

@@ -1,15 +1,13 @@
 // Opening a ticket at a draw number, #ticket/TICKET/26095, until its prize in yuan is written,
 // against opening #compound/7/3 until its first result is: the same page, each load in a fresh
 // browser context, alternating; the ticket's time includes unpacking the draw history the
-// module carries. Also the page's size with the history inside. Prints a Markdown section for
-// bench/results.md.
+// module carries (the page's size, history inside, is in load_bench.mjs's table). Prints a
+// Markdown section for bench/results.md.
 //
 //   node ticket_load_bench.mjs PAGE LOADS
-import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { gzipSync } from 'node:zlib';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(join(here, '../../tests/web/package.json'))('playwright-core');
@@ -63,9 +61,6 @@ const quartiles = (values) => {
 const [ticketMedian, ticketLow, ticketHigh] = quartiles(times.ticket);
 const [compoundMedian, compoundLow, compoundHigh] = quartiles(times.compound);
 const ratio = ticketMedian / compoundMedian;
-const page = readFileSync(pagePath);
-const plain = page.length;
-const gzip = gzipSync(page, { level: 9 }).length;
 const verdict = (met) => (met ? 'met' : '**missed**');
 const ms = (value) => value.toFixed(1);
 
@@ -79,8 +74,4 @@ until its first result is. Median (quartiles) of ${loads} loads each, alternatin
 | page, until | time | #compound/7/3 | ratio | target ≤ 1.3× |
 |---|---|---|---|---|
 | #ticket/…/26095, prize in yuan written | ${ms(ticketMedian)} (${ms(ticketLow)}–${ms(ticketHigh)}) | ${ms(compoundMedian)} (${ms(compoundLow)}–${ms(compoundHigh)}) | ${ratio.toFixed(2)} | ${verdict(ratio <= 1.3)} |
-
-| file, with the whole history inside | plain | gzip -9 | target ≤ 400 KB plain |
-|---|---|---|---|
-| betquery.html | ${plain} B (${(plain / 1024).toFixed(1)} KiB) | ${gzip} B (${(gzip / 1024).toFixed(1)} KiB) | ${verdict(plain <= 400 * 1024)} |
 `);

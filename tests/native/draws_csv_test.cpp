@@ -9,6 +9,7 @@
 
 #include "draws/carried_draws.h"
 #include "shipped_history.h"
+#include "spoiled_row.h"
 
 namespace {
 
@@ -24,33 +25,7 @@ constexpr std::string_view kRow07002 =
     "07002,2007-06-02,15,22,31,34,35,05,12,16832903,84592975,1,5000000,3,339746,2,122308,31,3000,"
     "662,500,2455,200,35975,10,416206,5,,,1,3000000,1,203847,0,";
 
-std::vector<std::string> Fields(std::string_view row) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t comma; (comma = row.find(',', start)) != std::string_view::npos;
-         start = comma + 1) {
-        fields.emplace_back(row.substr(start, comma - start));
-    }
-    fields.emplace_back(row.substr(start));
-    return fields;
-}
-
-std::string Joined(const std::vector<std::string>& fields) {
-    std::string row;
-    for (const std::string& field : fields) {
-        row += (row.empty() ? "" : ",") + field;
-    }
-    return row;
-}
-
-// The row with some fields, by column index, replaced.
-std::string Spoiled(std::string_view row, std::vector<std::pair<size_t, std::string>> changes) {
-    std::vector<std::string> fields = Fields(row);
-    for (auto& [column, value] : changes) {
-        fields.at(column) = value;
-    }
-    return Joined(fields);
-}
+using bet_test::Spoiled;
 
 std::string File(const std::vector<std::string>& rows) {
     std::string text(kHeader);

@@ -10,6 +10,7 @@
 #include "draws/carried_draws.h"
 #include "draws/draws_fault_text.h"
 #include "shipped_history.h"
+#include "spoiled_row.h"
 
 namespace {
 
@@ -31,19 +32,7 @@ std::string WithRows(std::vector<std::string> rows) {
 
 // kRow26134 with the field at `column` (0-based) replaced.
 std::string Spoiled(size_t column, std::string_view value, std::string_view row = kRow26134) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t comma; (comma = row.find(',', start)) != std::string_view::npos;
-         start = comma + 1) {
-        fields.emplace_back(row.substr(start, comma - start));
-    }
-    fields.emplace_back(row.substr(start));
-    fields.at(column) = value;
-    std::string spoiled;
-    for (const std::string& field : fields) {
-        spoiled += (spoiled.empty() ? "" : ",") + field;
-    }
-    return spoiled;
+    return bet_test::Spoiled(row, {{column, std::string(value)}});
 }
 
 TEST(NewerDraws, ANewerDrawFollowsTheCarriedHistory) {

@@ -9,6 +9,7 @@ import { after, before, describe, test } from 'node:test';
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
 import { field, fields as shownFields, odds, outcomeRow } from './support/display.mjs';
+import { tapTicket } from './support/draws.mjs';
 import { forms } from './support/forms.mjs';
 import { launch, openPage, readPanel, screenshotDir } from './support/page.mjs';
 
@@ -107,18 +108,6 @@ async function expectShown(page, notation, draw, what) {
                                              row.querySelector('[data-outcome="prize"]').textContent]));
   assert.deepEqual(marked, fields.hit_type ? [[fields.hit_type, fields.prize]] : [], `${what}: marked row`);
   return hash;
-}
-
-async function tapTicket(page, ticket) {
-  for (const [zone, drags, bankers] of [['basic', ticket.b, ticket.bb], ['special', ticket.s, ticket.sb]]) {
-    for (const n of bankers ?? []) {
-      await page.click(`[data-ball="${zone}-${n}"]`);
-      await page.click(`[data-ball="${zone}-${n}"]`);
-    }
-    for (const n of drags ?? []) {
-      await page.click(`[data-ball="${zone}-${n}"]`);
-    }
-  }
 }
 
 async function typeDraw(page, draw) {

@@ -7,6 +7,7 @@
 #include "commands/draw_command.h"
 #include "commands/history_command.h"
 #include "commands/ticket_command.h"
+#include "commands/wheel_command.h"
 
 namespace betcalc {
 namespace {
@@ -109,7 +110,7 @@ struct OptionReader {
         } else if (option == "--pool-high") {
             options.rules.poolHigh = true;
         } else if (option == "--rules" || option == "--multiple" || option == "--draws" ||
-                   option == "--from" || option == "--to") {
+                   option == "--from" || option == "--to" || option == kGuaranteeOption) {
             if (at + 1 == args.size()) {
                 Fault(std::string(option) + " needs a value");
                 return 1;
@@ -121,9 +122,10 @@ struct OptionReader {
             } else if (option == "--multiple") {
                 fault = ReadMultiple(options.rules, value);
             } else {
-                (option == "--draws"  ? options.drawsFile
-                 : option == "--from" ? options.from
-                                      : options.to) = std::string(value);
+                (option == "--draws"          ? options.drawsFile
+                 : option == "--from"         ? options.from
+                 : option == kGuaranteeOption ? options.guarantee
+                                              : options.to) = std::string(value);
             }
             if (!fault.empty()) {
                 Fault(fault);
@@ -191,6 +193,15 @@ CommandLine ReadCommandLine(std::span<const std::string_view> all, HistoryAccess
     if ((line.options.from || line.options.to) && formName != kHistoryCommand) {
         line.error = std::string(line.options.from ? "--from" : "--to") + " applies only to " +
                      std::string(kHistoryCommand);
+        return line;
+    }
+    if (line.options.guarantee && formName != kWheelCommand) {
+        line.error =
+            std::string(kGuaranteeOption) + " applies only to " + std::string(kWheelCommand);
+        return line;
+    }
+    if (formName == kWheelCommand) {
+        ReadWheelCommand(line, args.subspan(next), history);
         return line;
     }
     if (formName == kDrawCommand) {

@@ -8,7 +8,7 @@
 #include "commands/slip_lines.h"
 #include "ticket/slip.h"
 #include "ticket/ticket_notation.h"
-#include "winnings/ticket_history.h"
+#include "winnings/played_draws.h"
 
 namespace betcalc {
 namespace {
@@ -37,12 +37,12 @@ std::string Joined(const std::vector<bet::Ticket>& tickets) {
 }
 
 json::Object HistoryValues(const std::vector<bet::Ticket>& tickets, const bet::DrawHistory& history,
-                           size_t first, size_t last, const bet::TicketHistory& played) {
+                           size_t first, size_t last, const bet::PlayedDraws& played) {
     const auto number = [&history](size_t index) {
         return bet::DrawNumberText(history.Draws()[index].number);
     };
     json::Array wins;
-    for (const bet::HistoryWin& win : played.wins) {
+    for (const bet::WinningDraw& win : played.wins) {
         const bet::DrawRecord& draw = history.Draws()[win.draw];
         json::Object each{{"draw", number(win.draw)},
                           {"date", bet::DrawDateText(draw.date)},
@@ -57,7 +57,7 @@ json::Object HistoryValues(const std::vector<bet::Ticket>& tickets, const bet::D
     }
     json::Value best = nullptr;
     if (played.best) {
-        const bet::HistoryWin& win = played.wins[*played.best];
+        const bet::WinningDraw& win = played.wins[*played.best];
         best = json::Object{{"draw", number(win.draw)}, {"yuan", win.prize.knownYuan}};
     }
     json::Array levels;
@@ -135,8 +135,8 @@ Outcome Answer(const HistoryRequest& request, const bet::DrawHistory& history) {
                            " comes after --to " +
                            bet::DrawNumberText(history.Draws()[last].number));
     }
-    const bet::TicketHistory played =
-        bet::PlayHistory(request.lines, history, first, last, request.stake);
+    const bet::PlayedDraws played =
+        bet::PlayDraws(request.lines, history, first, last, request.stake);
     return HistoryValues(request.lines, history, first, last, played);
 }
 

@@ -6,8 +6,7 @@
 
 #include "arith/odds_text.h"
 #include "commands/expected_values.h"
-#include "commands/outcomes_output.h"
-#include "commands/text_output.h"
+#include "commands/outcomes_values.h"
 #include "ticket/ticket_notation.h"
 #include "wheels/pool_lines.h"
 #include "wheels/wheel.h"
@@ -69,18 +68,42 @@ std::optional<bet::Guarantee> ReadGuarantee(std::string_view text) {
     return bet::Guarantee{text[0] - '0', text[2] - '0'};
 }
 
-Report WheelReport(const bet::Ticket& pool, bet::Guarantee guarantee, const bet::PrizeRules& rules,
-                   const bet::DrawHistory* history) {
-    const json::Object carried{{"pool", bet::TicketNotation(pool)}};
-    if (!pool.basic.bankers.empty() || !pool.special.bankers.empty()) {
-        return RefusedReport(std::string(kBankersMessage), carried);
+RequestRead ReadWheelRequest(std::span<const std::string_view> arguments, const Options& options) {
+    if (arguments.size() != 1) {
+        return UsageError{std::string(kWheelCommand) + " takes POOL and --guarantee P:T"};
     }
+    const std::optional<bet::Guarantee> guarantee =
+        options.guarantee ? ReadGuarantee(*options.guarantee) : std::nullopt;
+    if (!guarantee || !bet::IsGuarantee(*guarantee)) {
+        return ArgumentError{std::string(kGuaranteeOption) +
+                             ": give P:T, two numbers with 2 <= T <= P <= 5, such as 4:3"};
+    }
+    const bet::ReadTicket read = bet::ReadTicketNotation(arguments[0]);
+    if (!read.ticket) {
+        return ArgumentError{"POOL: " + read.error};
+    }
+    return Request{WheelRequest{*read.ticket, *guarantee, options.rules}};
+}
+
+Outcome Answer(const WheelRequest& request, const bet::DrawHistory* history) {
+    const bet::Ticket& pool = request.pool;
+    const json::Object carried{{"pool", bet::TicketNotation(pool)}};
+    if (const auto refused = bet::RefuseTicket(pool)) {
+        if (refused->status == bet::TicketStatus::kBadNumber) {
+            return BadArgument(refused->message);
+        }
+        return Refused(refused->message, carried);
+    }
+    if (!pool.basic.bankers.empty() || !pool.special.bankers.empty()) {
+        return Refused(std::string(kBankersMessage), carried);
+    }
+    const bet::PrizeRules& rules = request.rules;
     const auto& basic = pool.basic.drags;
     const auto& specials = pool.special.drags;
     const bet::Wheel wheel =
-        bet::MakeWheel(basic, static_cast<int32_t>(specials.size()), guarantee, rules);
+        bet::MakeWheel(basic, static_cast<int32_t>(specials.size()), request.guarantee, rules);
     if (wheel.status != bet::WheelStatus::kComputed) {
-        return RefusedReport(std::string(RefusalOf(wheel.status)), carried);
+        return Refused(std::string(RefusalOf(wheel.status)), carried);
     }
     std::vector<int32_t> sortedSpecials = specials;
     std::sort(sortedSpecials.begin(), sortedSpecials.end());
@@ -94,14 +117,13 @@ Report WheelReport(const bet::Ticket& pool, bet::Guarantee guarantee, const bet:
     const auto v = static_cast<int32_t>(basic.size());
     const double trigger = static_cast<double>(wheel.trigger.numerator) /
                            static_cast<double>(wheel.trigger.denominator);
-    Report report;
-    report.values = json::Object{
+    json::Object values{
         {"pool", bet::TicketNotation(pool)},
-        {"guarantee", GuaranteeText(guarantee)},
+        {"guarantee", GuaranteeText(request.guarantee)},
         {"lines", std::move(lines)},
         {"bets", wheel.bets},
         {"cost", wheel.costYuan},
-        {"checked", bet::Choose(v, guarantee.p)},
+        {"checked", bet::Choose(v, request.guarantee.p)},
         {"lower_bound", wheel.lowerBound},
         {"record", wheel.record ? json::Value(*wheel.record) : json::Value(nullptr)},
         {"trigger",
@@ -112,72 +134,16 @@ Report WheelReport(const bet::Ticket& pool, bet::Guarantee guarantee, const bet:
     };
     const bet::WheelOutcomes outcomes =
         bet::TabulateWheel(v, wheel.positions, static_cast<int32_t>(specials.size()), rules);
-    // In text each line of the wheel is a line of its own, numbered as lines.1, lines.2, ...
-    std::string text;
-    for (const auto& [key, value] : report.values) {
-        json::Object one;
-        if (const auto* each = value.As<json::Array>()) {
-            for (size_t i = 0; i < each->size(); ++i) {
-                one.Add(key + '.' + std::to_string(i + 1), (*each)[i]);
-            }
-        } else {
-            one.Add(key, value);
-        }
-        text += TextLines(one);
-    }
-    text += OutcomesText(outcomes.table);
     for (auto& [key, value] : OutcomesValues(outcomes.table)) {
         if (key != "bets" && key != "cost") {
-            report.values.Add(key, value);
+            values.Add(key, value);
         }
     }
-    report.values.Add("levels", Levels(outcomes));
-    text += "level\tdraws\todds\n";
-    for (const bet::LevelChance& level : outcomes.levels) {
-        text += std::to_string(level.level) + '\t' + std::to_string(level.draws) + '\t' +
-                bet::OddsText(level.draws, outcomes.table.draws) + '\n';
-    }
+    values.Add("levels", Levels(outcomes));
     if (history) {
-        AddExpectedReturn(report.values, text, outcomes.table, rules, *history);
+        AddExpectedReturn(values, outcomes.table, rules, *history);
     }
-    report.text = std::move(text);
-    return report;
-}
-
-void ReadWheelCommand(CommandLine& line, std::span<const std::string_view> arguments,
-                      HistoryAccess& history) {
-    const auto fail = [&line](std::string error) {
-        line.status = CommandStatus::kArgumentError;
-        line.error = std::move(error);
-    };
-    if (arguments.size() != 1) {
-        line.error = std::string(kWheelCommand) + " takes POOL and --guarantee P:T";
-        return;
-    }
-    const std::optional<bet::Guarantee> guarantee =
-        line.options.guarantee ? ReadGuarantee(*line.options.guarantee) : std::nullopt;
-    if (!guarantee || !bet::IsGuarantee(*guarantee)) {
-        fail(std::string(kGuaranteeOption) +
-             ": give P:T, two numbers with 2 <= T <= P <= 5, such as 4:3");
-        return;
-    }
-    const bet::ReadTicket read = bet::ReadTicketNotation(arguments[0]);
-    if (!read.ticket) {
-        fail("POOL: " + read.error);
-        return;
-    }
-    if (const auto refused = bet::RefuseTicket(*read.ticket)) {
-        if (refused->status == bet::TicketStatus::kBadNumber) {
-            fail(refused->message);
-            return;
-        }
-        line.status = CommandStatus::kQuery;
-        line.ticket =
-            RefusedReport(refused->message, {{"pool", bet::TicketNotation(*read.ticket)}});
-        return;
-    }
-    line.status = CommandStatus::kQuery;
-    line.ticket = WheelReport(*read.ticket, *guarantee, line.options.rules, history.Get());
+    return values;
 }
 
 }  // namespace betcalc

@@ -7,12 +7,10 @@
 #include <span>
 #include <string_view>
 
-#include "arith/prize_rules.h"
-#include "commands/command_line.h"
+#include "commands/options.h"
 #include "commands/report.h"
+#include "commands/requests.h"
 #include "draws/draw_history.h"
-#include "ticket/ticket.h"
-#include "wheels/guarantee.h"
 
 namespace betcalc {
 
@@ -22,15 +20,13 @@ inline constexpr std::string_view kGuaranteeOption = "--guarantee";
 // "4:3" is p = 4, t = 3; any two digits read, whether they make a guarantee or not.
 std::optional<bet::Guarantee> ReadGuarantee(std::string_view text);
 
-// The wheel of the pool (a ticket without bankers, in the ticket notation) for the guarantee:
-// the lines, bets, cost, the proof's count of p-subsets, the bounds, the chance the guarantee
-// applies, the outcome table over every draw and, with a history, the expected return. A
-// pool of the wrong size, a repeated number or a wheel over the cap is refused.
-Report WheelReport(const bet::Ticket& pool, bet::Guarantee guarantee, const bet::PrizeRules& rules,
-                   const bet::DrawHistory* history);
+// POOL, a ticket without bankers in the ticket notation, and --guarantee P:T.
+RequestRead ReadWheelRequest(std::span<const std::string_view> arguments, const Options& options);
 
-// Reads POOL and --guarantee and answers them into `line`.
-void ReadWheelCommand(CommandLine& line, std::span<const std::string_view> arguments,
-                      HistoryAccess& history);
+// The lines, bets, cost, the proof's count of p-subsets, the bounds, the chance the guarantee
+// applies, the lines as a slip, the outcome table over every draw with each level's chance and,
+// with a history, the expected return. A pool of the wrong size, a repeated number, bankers or
+// a wheel over the cap is refused.
+Outcome Answer(const WheelRequest& request, const bet::DrawHistory* history);
 
 }  // namespace betcalc

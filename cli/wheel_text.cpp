@@ -24,7 +24,8 @@ std::string WheelText(const json::Object& values) {
             continue;
         }
         // lines.1, lines.2, ...: a line of the wheel to a line of text.
-        if (const auto* each = value.As<json::Array>()) {
+        const auto* each = value.As<json::Array>();
+        if (key == "lines" && each) {
             for (size_t i = 0; i < each->size(); ++i) {
                 head.Add(key + '.' + std::to_string(i + 1), (*each)[i]);
             }

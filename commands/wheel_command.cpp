@@ -87,7 +87,13 @@ RequestRead ReadWheelRequest(std::span<const std::string_view> arguments, const 
 
 Outcome Answer(const WheelRequest& request, const bet::DrawHistory* history) {
     const bet::Ticket& pool = request.pool;
-    const json::Object carried{{"pool", bet::TicketNotation(pool)}};
+    json::Array allowed;
+    for (const bet::Guarantee g : bet::GuaranteesWithinCap(
+             static_cast<int32_t>(pool.basic.drags.size() + pool.basic.bankers.size()),
+             static_cast<int32_t>(pool.special.drags.size() + pool.special.bankers.size()))) {
+        allowed.emplace_back(GuaranteeText(g));
+    }
+    const json::Object carried{{"pool", bet::TicketNotation(pool)}, {"guarantees", allowed}};
     if (const auto refused = bet::RefuseTicket(pool)) {
         if (refused->status == bet::TicketStatus::kBadNumber) {
             return BadArgument(refused->message);
@@ -120,6 +126,7 @@ Outcome Answer(const WheelRequest& request, const bet::DrawHistory* history) {
     json::Object values{
         {"pool", bet::TicketNotation(pool)},
         {"guarantee", GuaranteeText(request.guarantee)},
+        {"guarantees", std::move(allowed)},
         {"lines", std::move(lines)},
         {"bets", wheel.bets},
         {"cost", wheel.costYuan},

@@ -18,6 +18,24 @@ Wheel Refused(WheelStatus status) {
 
 }  // namespace
 
+std::vector<Guarantee> GuaranteesWithinCap(int32_t v, int32_t specials) {
+    std::vector<Guarantee> within;
+    if (!IsPoolSize(v) || specials < kMinWheelSpecials || specials > kMaxWheelSpecials) {
+        return within;
+    }
+    for (int32_t p = kMinGuarantee; p <= kMaxGuarantee; ++p) {
+        for (int32_t t = kMinGuarantee; t <= p; ++t) {
+            const auto lines = WheelLines(v, {p, t});
+            if (lines &&
+                static_cast<int64_t>(lines->size()) * Choose(specials, kSpecialNumbersPerBet) <=
+                    kMaxBets) {
+                within.push_back({p, t});
+            }
+        }
+    }
+    return within;
+}
+
 Wheel MakeWheel(std::span<const int32_t> basic, int32_t specials, Guarantee g,
                 const PrizeRules& rules) {
     const auto v = static_cast<int32_t>(basic.size());

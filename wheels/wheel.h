@@ -41,6 +41,10 @@ struct Wheel {
     Fraction trigger;
 };
 
+// The guarantees whose wheel on v numbers, each line with `specials` special numbers, is within
+// the cap, 中2保2 first and 中5保5 last (by p, then t); none for a pool size without wheels.
+std::vector<Guarantee> GuaranteesWithinCap(int32_t v, int32_t specials);
+
 // The basic numbers must be distinct numbers of the zone (the ticket's checks), in any order;
 // specials is how many special numbers every line carries. The lines are checked against every
 // p-subset of the pool before they are returned.

@@ -166,6 +166,38 @@ TEST(BetcalcWheel, KnownSizesAndTheirRecords) {
     EXPECT_TRUE(json::parse(run.out)["record"].is_null());
 }
 
+// The guarantees an answer offers are those whose wheel betcalc gives for the pool, the others
+// refused over the cap, whichever guarantee was asked.
+TEST(BetcalcWheel, OffersTheGuaranteesWithinTheCap) {
+    for (const std::string pool : {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 + 1 2 3 4 5 6 "
+                                   "7 8 9 10 11 12",
+                                   "1 3 5 7 9 11 13 15 17 19 21 23 25 27 29 31 + 2 4 6 8 10"}) {
+        std::set<std::string> within;
+        std::set<std::string> offered;
+        for (int p = 2; p <= 5; ++p) {
+            for (int t = 2; t <= p; ++t) {
+                const std::string g = std::to_string(p) + ':' + std::to_string(t);
+                const auto run = Betcalc({"--json", "wheel", pool, "--guarantee", g});
+                ASSERT_TRUE(run.exitStatus == 0 || run.exitStatus == 1) << pool << ' ' << g;
+                if (run.exitStatus == 0) {
+                    within.insert(g);
+                }
+                const json answer = json::parse(run.out);
+                std::set<std::string> listed;
+                for (const auto& each : answer["guarantees"]) {
+                    listed.insert(each.get<std::string>());
+                }
+                if (p == 2) {
+                    offered = listed;
+                }
+                EXPECT_EQ(listed, offered) << pool << ' ' << g;
+            }
+        }
+        EXPECT_EQ(offered, within) << pool;
+        EXPECT_LT(within.size(), 10u) << pool;
+    }
+}
+
 TEST(BetcalcWheel, Refusals) {
     const struct {
         std::vector<std::string> args;

@@ -80,6 +80,14 @@ struct HistoryRequest {
 
 // A wheel of the pool for a guarantee: `wheel POOL --guarantee P:T`.
 struct WheelRequest {
+    static constexpr HistoryUse kHistory = HistoryUse::kNone;
+    bet::Ticket pool;
+    bet::Guarantee guarantee;
+    bet::PrizeRules rules;
+};
+
+// Every outcome of that wheel's lines together: `outcomes wheel POOL --guarantee P:T`.
+struct WheelOutcomesRequest {
     static constexpr HistoryUse kHistory = HistoryUse::kOptional;
     bet::Ticket pool;
     bet::Guarantee guarantee;
@@ -87,7 +95,8 @@ struct WheelRequest {
 };
 
 using Request = std::variant<FormRequest, FormOutcomesRequest, TicketOutcomesRequest, TicketRequest,
-                             TicketAtDrawRequest, DrawRequest, HistoryRequest, WheelRequest>;
+                             TicketAtDrawRequest, DrawRequest, HistoryRequest, WheelRequest,
+                             WheelOutcomesRequest>;
 
 // A wrong option, form or count of words: the usage text follows the message on stderr.
 struct UsageError {

@@ -5,6 +5,7 @@
 import { historyTab } from 'betquery/history.js';
 import { mineTab } from 'betquery/mine.js';
 import { ticketTab } from 'betquery/ticket.js';
+import { wheelTab } from 'betquery/wheel.js';
 
 // How long typing may rest before a refused text counts as meant.
 export const PAUSE_MS = 800;
@@ -110,6 +111,7 @@ export const tabs = [
   },
   ticketTab,
   historyTab,
+  wheelTab,
   mineTab,
 ];
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "draws/draws_csv.h"
+#include "draws_fault_message.h"
 
 namespace betcalc {
 
@@ -30,7 +31,7 @@ const bet::DrawHistory* HistoryAccess::Get() {
     }
     bet::DrawsRead draws = bet::ReadDrawsCsv(text.str());
     if (!draws.history) {
-        error_ = source + ": " + draws.error;
+        error_ = source + ": " + DrawsFaultMessage(draws.fault);
         return nullptr;
     }
     history_ = std::move(draws.history);

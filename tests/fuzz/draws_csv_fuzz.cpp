@@ -2,6 +2,7 @@
 // line of it, or holds draws that keep every rule it checks, and those draws written back as a
 // file read as the same draws. The text lies in a buffer of its exact size, so that reading
 // ahead past its end is caught.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -81,8 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text.insert(text.end(), data, data + size);
     const bet::DrawsRead read = bet::ReadDrawsCsv({text.data(), text.size()});
     if (!read.history) {
-        bet_fuzz::Require(read.error.starts_with("line "), "a refusal without its line",
-                          Units(text));
+        const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        bet_fuzz::Require(read.fault.fault != bet::DrawsFault::kNone && read.fault.line >= 1 &&
+                              read.fault.line <= lines + 1,
+                          "a refusal without a fault on a line of the text", Units(text));
         return 0;
     }
     CheckDraws(*read.history, text);

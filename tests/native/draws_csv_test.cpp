@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/draws_fault_message.h"
 #include "draws/carried_draws.h"
 #include "shipped_history.h"
 #include "spoiled_row.h"
@@ -38,7 +39,7 @@ std::string File(const std::vector<std::string>& rows) {
 
 TEST(DrawsCsv, TheShippedHistoryReadsWhole) {
     const bet::DrawsRead read = ReadDrawsCsv(bet_test::ShippedDrawsText());
-    ASSERT_TRUE(read.history) << read.error;
+    ASSERT_TRUE(read.history) << betcalc::DrawsFaultMessage(read.fault);
     const auto draws = read.history->Draws();
     ASSERT_EQ(draws.size(), 2951u);
     EXPECT_EQ(draws.front().number, (DrawNumber{7, 1}));
@@ -77,7 +78,7 @@ TEST(DrawsCsv, WindowsLineEndsAndAMissingLastLineEndReadAlike) {
     const std::string text =
         std::string(kHeader) + "\r\n" + std::string(kRow07001) + "\r\n" + std::string(kRow07002);
     const bet::DrawsRead read = ReadDrawsCsv(text);
-    ASSERT_TRUE(read.history) << read.error;
+    ASSERT_TRUE(read.history) << betcalc::DrawsFaultMessage(read.fault);
     EXPECT_EQ(read.history->Draws().size(), 2u);
     EXPECT_EQ(read.history->Latest().addOn[2].winners, 0);
 }
@@ -155,7 +156,7 @@ TEST(DrawsCsv, ABadFileIsRefusedWithItsLineAndWhatIsWrong) {
     for (const BadFile& bad : BadFiles()) {
         const bet::DrawsRead read = ReadDrawsCsv(bad.text);
         EXPECT_FALSE(read.history) << bad.error;
-        EXPECT_EQ(read.error, bad.error);
+        EXPECT_EQ(betcalc::DrawsFaultMessage(read.fault), bad.error);
     }
 }
 
@@ -164,7 +165,7 @@ TEST(DrawsCsv, OneBadRowAfterThousandsOfGoodOnesRefusesTheWholeFile) {
     text += "26134,2026-11-23,01,02,03,04,40,01,02,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
     const bet::DrawsRead read = ReadDrawsCsv(text);
     EXPECT_FALSE(read.history);
-    EXPECT_EQ(read.error, "line 2953: f5 \"40\" is outside 1 to 35");
+    EXPECT_EQ(betcalc::DrawsFaultMessage(read.fault), "line 2953: f5 \"40\" is outside 1 to 35");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/draws_fault_message.h"
 #include "draws/carried_draws.h"
 #include "draws/draws_fault_text.h"
 #include "shipped_history.h"
@@ -39,7 +40,7 @@ TEST(NewerDraws, ANewerDrawFollowsTheCarriedHistory) {
     const auto carried = bet::CarriedDraws();
     const bet::NewerDrawsRead read =
         bet::WithNewerDraws(carried, WithRows({std::string(kRow26134)}));
-    ASSERT_TRUE(read.draws) << read.error;
+    ASSERT_TRUE(read.draws) << betcalc::DrawsFaultMessage(read.fault);
     ASSERT_EQ(read.draws->size(), carried.size() + 1);
     EXPECT_EQ(read.added, 1u);
     EXPECT_EQ(read.firstAddedLine, 2u);
@@ -131,12 +132,13 @@ TEST(NewerDraws, EachFaultIsNamedWithItsLineAndField) {
     for (const auto& c : kCases) {
         const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), WithRows(c.rows));
         ASSERT_FALSE(read.draws) << c.text;
-        EXPECT_EQ(read.fault.fault, c.fault) << c.text << ": " << read.error;
+        EXPECT_EQ(read.fault.fault, c.fault) << c.text;
         EXPECT_EQ(read.fault.line, c.line) << c.text;
         EXPECT_EQ(read.fault.column, c.column) << c.text;
         EXPECT_EQ(bet::DrawsFaultText(read.fault), c.text);
         // The command line's own words for the same fault.
-        EXPECT_TRUE(read.error.starts_with("line " + std::to_string(c.line) + ": ")) << read.error;
+        EXPECT_TRUE(betcalc::DrawsFaultMessage(read.fault)
+                        .starts_with("line " + std::to_string(c.line) + ": "));
     }
 }
 
@@ -152,7 +154,7 @@ TEST(NewerDraws, ANewerCopyOfTheWholeFileAddsItsNewerRows) {
     std::string text = bet_test::ShippedDrawsText();
     text += std::string(kRow26134) + '\n';
     const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
-    ASSERT_TRUE(read.draws) << read.error;
+    ASSERT_TRUE(read.draws) << betcalc::DrawsFaultMessage(read.fault);
     EXPECT_EQ(read.added, 1u);
     EXPECT_EQ(read.firstAddedLine, bet::CarriedDraws().size() + 2);
     EXPECT_EQ(read.draws->back().number, (bet::DrawNumber{26, 134}));

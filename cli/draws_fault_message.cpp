@@ -32,6 +32,15 @@ std::string BeyondRules(const bet::DrawsFaultAt& fault) {
            std::to_string(levels) + (addOn ? " floating levels" : " levels");
 }
 
+// The largest value the column may hold: winners in the c columns, yuan per bet in the y ones.
+int64_t Limit(std::string_view column) {
+    if (column.find('c') != std::string_view::npos) {
+        return bet::kMaxAnnouncedWinners;
+    }
+    return column.find('y') != std::string_view::npos ? bet::kMaxPrizeYuan
+                                                      : bet::kMaxAnnouncedYuan;
+}
+
 std::string What(const bet::DrawsFaultAt& fault) {
     switch (fault.fault) {
         case DrawsFault::kNone:
@@ -77,10 +86,7 @@ std::string What(const bet::DrawsFaultAt& fault) {
             return Quoted(fault) + " is not a whole number of 0 or more, nor empty";
         case DrawsFault::kAmountLimit:
             return Quoted(fault) + " is more than any draw has had (at most " +
-                   std::to_string(fault.column.find('c') != std::string_view::npos
-                                      ? bet::kMaxAnnouncedWinners
-                                      : bet::kMaxAnnouncedYuan) +
-                   ")";
+                   std::to_string(Limit(fault.column)) + ")";
         case DrawsFault::kBeyondRules:
             return BeyondRules(fault);
         case DrawsFault::kKnownDraw:

@@ -152,7 +152,7 @@ class RowReader {
     // Reads the level's winners and amount; a level beyond the rules' `levels` must be empty.
     bool Level(LevelAnnouncement& level, size_t column, size_t index, size_t levels) {
         if (!Amount(level.winners, column, kMaxAnnouncedWinners) ||
-            !Amount(level.yuan, column + 1, kMaxAnnouncedYuan)) {
+            !Amount(level.yuan, column + 1, kMaxPrizeYuan)) {
             return false;
         }
         if (index >= levels && (level.winners || level.yuan)) {

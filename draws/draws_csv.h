@@ -21,10 +21,13 @@ inline constexpr std::string_view kDrawsCsvHeader =
 // and this holds some 13,000 draws. A longer text is refused before a line of it is read.
 inline constexpr size_t kMaxHistoryBytes = size_t{2} << 20;
 
-// No draw has sold, carried in its pool or paid per single bet more yuan than this; and as a
-// single bet costs 2 yuan, no level has had more winners than this.
+// No draw has sold or carried in its pool more yuan than this; as a single bet costs 2 yuan, no
+// level has had more winners than half of it. No single bet has been paid more than a hundredth
+// of the per-bet limit: a ticket's prizes over a history of kMaxHistoryBytes, times the largest
+// multiple with the add-on, then still fit 64 bits (winnings/ tests it at these limits).
 inline constexpr int64_t kMaxAnnouncedYuan = 1'000'000'000'000;
 inline constexpr int64_t kMaxAnnouncedWinners = kMaxAnnouncedYuan / 2;
+inline constexpr int64_t kMaxPrizeYuan = 1'000'000'000;
 
 // What is wrong with a refused file.
 enum class DrawsFault {
@@ -45,7 +48,7 @@ enum class DrawsFault {
     kNumberRepeated,  // the number before once more
     kNumberOrder,     // below the number before
     kAmount,          // neither a whole number nor empty
-    kAmountLimit,     // above kMaxAnnouncedYuan, or kMaxAnnouncedWinners for a count
+    kAmountLimit,     // above its limit: kMaxAnnouncedYuan, kMaxAnnouncedWinners, kMaxPrizeYuan
     kBeyondRules,     // a level the draw's rules do not have
     kKnownDraw,       // a draw the history already holds, with another day or numbers
 };

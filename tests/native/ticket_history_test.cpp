@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
+#include "draws/draws_csv.h"
 #include "edition_prices.h"
 #include "ticket/ticket_notation.h"
 #include "shipped_history.h"
@@ -180,6 +183,83 @@ TEST(TicketHistory, LevelsAreTalliedPerEdition) {
     EXPECT_EQ(played.levels[0].level, 1);
     EXPECT_EQ(played.levels[0].draws, 1);
     EXPECT_EQ(played.wonYuan, 7103866);
+}
+
+// The longest history file the reader takes, every draw at the limits of its amounts: the same
+// numbers each draw, sales, pool and winners at their limits, every floating amount and its
+// add-on at the largest per-bet prize. A single day of the year per draw, so about 365 a year.
+std::string HistoryAtTheLimits() {
+    constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    const std::string prize = std::to_string(bet::kMaxPrizeYuan);
+    const std::string winners = std::to_string(bet::kMaxAnnouncedWinners);
+    const std::string yuan = std::to_string(bet::kMaxAnnouncedYuan);
+    std::string text = std::string(bet::kDrawsCsvHeader) + '\n';
+    for (int year = 7;; ++year) {
+        for (int day = 0; day < 365; ++day) {
+            int month = 1;
+            while (kDaysBefore[month] <= day) {
+                ++month;
+            }
+            char row[32];
+            std::snprintf(row, sizeof row, "%02d%03d,20%02d-%02d-%02d", year, day + 1, year, month,
+                          day - kDaysBefore[month - 1] + 1);
+            const bool threeFloating = year * 1000 + day + 1 < 19019;
+            std::string line = std::string(row) + ",01,02,03,04,05,01,02," + yuan + ',' + yuan;
+            for (int level = 1; level <= 9; ++level) {
+                line += level <= (threeFloating ? 3 : 2) ? ',' + winners + ',' + prize : ",,";
+            }
+            for (int level = 1; level <= 3; ++level) {
+                line += level <= (threeFloating ? 3 : 2) ? ',' + winners + ',' + prize : ",,";
+            }
+            if (text.size() + line.size() + 1 > bet::kMaxHistoryBytes) {
+                return text;
+            }
+            text += line + '\n';
+        }
+    }
+}
+
+TEST(TicketHistory, TotalsAtTheReadersLimitsAreExact) {
+    const bet::DrawsRead read = bet::ReadDrawsCsv(HistoryAtTheLimits());
+    ASSERT_TRUE(read.history) << read.fault.line;
+    const bet::DrawHistory& history = *read.history;
+    ASSERT_GT(history.Draws().size(), 10000u);
+    // 3696 single bets, of which 1 + 20 + 45 hit five basic numbers and 15 hit 4+2.
+    const std::vector<Ticket> lines{
+        bet::ReadTicketNotation("01 02 03 04 05 06 07 08 + 01 02 03 04 05 06 07 08 09 10 11 12")
+            .ticket.value()};
+    const Stake stake{.addOn = true, .multiple = 99};
+    const bet::TicketHistory played =
+        bet::PlayHistory(lines, history, 0, history.Draws().size() - 1, stake);
+
+    // Each draw at its edition and tier priced single bet by single bet, in 128 bits.
+    std::map<std::pair<Edition, bool>, __int128> perDraw;
+    __int128 won = 0;
+    for (size_t index = 0; index < history.Draws().size(); ++index) {
+        const DrawRecord& draw = history.Draws()[index];
+        const Edition edition = EditionOf(draw);
+        // Every pool is at its limit, so every 2026 draw is priced high.
+        const bool high = edition == Edition::k2026;
+        auto [at, added] = perDraw.try_emplace({edition, high}, 0);
+        if (added) {
+            for (const Numbers& basic : ZoneSets(lines[0].basic, 5)) {
+                for (const Numbers& special : ZoneSets(lines[0].special, 2)) {
+                    const bet_test::ClassPrice price = bet_test::PriceOf(
+                        edition, high, HitsIn(basic, draw.basic), HitsIn(special, draw.special));
+                    const bool floating = price.letter != '\0';
+                    const __int128 yuan = floating ? bet::kMaxPrizeYuan : price.yuan;
+                    const __int128 addOn = floating ? bet::kMaxPrizeYuan : price.addOnYuan;
+                    at->second += stake.multiple * (yuan + addOn);
+                }
+            }
+        }
+        won += at->second;
+    }
+    EXPECT_GT(won, __int128{50'000'000'000'000'000});
+    EXPECT_TRUE(won == played.wonYuan) << static_cast<double>(won) << " against " << played.wonYuan;
+    EXPECT_EQ(played.unknownWins, 0);
+    EXPECT_EQ(played.costYuan,
+              static_cast<int64_t>(history.Draws().size()) * 3696 * 3 * stake.multiple);
 }
 
 }  // namespace

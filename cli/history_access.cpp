@@ -1,10 +1,8 @@
 #include "history_access.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "draws/draws_csv.h"
 #include "draws_fault_message.h"
+#include "history_file.h"
 
 namespace betcalc {
 
@@ -22,14 +20,12 @@ const bet::DrawHistory* HistoryAccess::Get() {
         return &*history_;
     }
     const std::string source = "--draws " + *file_;
-    std::ifstream in(*file_, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error_ = source + ": the file cannot be read";
+    const HistoryFileText file = ReadHistoryFile(*file_);
+    if (!file.text) {
+        error_ = source + ": " + file.error;
         return nullptr;
     }
-    bet::DrawsRead draws = bet::ReadDrawsCsv(text.str());
+    bet::DrawsRead draws = bet::ReadDrawsCsv(*file.text);
     if (!draws.history) {
         error_ = source + ": " + DrawsFaultMessage(draws.fault);
         return nullptr;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/draws_fault_message.h"
+#include "commands/draws_fault_message.h"
 #include "draws/carried_draws.h"
 #include "shipped_history.h"
 #include "spoiled_row.h"

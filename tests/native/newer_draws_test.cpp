@@ -128,6 +128,21 @@ TEST(NewerDraws, EachFaultIsNamedWithItsLineAndField) {
          "ay2",
          "追加二等奖单注奖金“x”不是整数（不知道可不填）"},
         {{"26134,2026-11-23"}, DrawsFault::kFieldCount, 2, "", "这一行有2项，开奖文件每行应有35项"},
+        {{Spoiled(1, "2126-11-23")},
+         DrawsFault::kDateYear,
+         2,
+         "date",
+         "开奖日期2126-11-23不在第26134期的年份"},
+        {{Spoiled(9, "1000000000001")},
+         DrawsFault::kAmountLimit,
+         2,
+         "sales",
+         "销售额“1000000000001”太大，没有一期开奖有这么多"},
+        {{Spoiled(14, "1000000001")},
+         DrawsFault::kAmountLimit,
+         2,
+         "y2",
+         "二等奖单注奖金“1000000001”太大，没有一期开奖有这么多"},
     };
     for (const auto& c : kCases) {
         const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), WithRows(c.rows));
@@ -140,6 +155,28 @@ TEST(NewerDraws, EachFaultIsNamedWithItsLineAndField) {
         EXPECT_TRUE(betcalc::DrawsFaultMessage(read.fault)
                         .starts_with("line " + std::to_string(c.line) + ": "));
     }
+}
+
+// A file longer than any history is refused before a line of it is read, named by its size.
+TEST(NewerDraws, AFileLongerThanAnyHistoryIsRefusedForItsSize) {
+    const std::string text =
+        WithRows({std::string(kRow26134)}) + std::string(bet::kMaxHistoryBytes, ' ');
+    const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
+    ASSERT_FALSE(read.draws);
+    EXPECT_EQ(read.fault.fault, DrawsFault::kTooLong);
+    EXPECT_EQ(read.fault.line, 0u);
+    EXPECT_EQ(bet::DrawsFaultText(read.fault),
+              "文件太大（" + std::to_string(text.size()) +
+                  "字节），开奖文件不会超过2 MB，请确认选的是开奖文件");
+}
+
+// Saved by an editor: a byte-order mark and blank lines after the last row.
+TEST(NewerDraws, AByteOrderMarkAndBlankLastLinesAreRead) {
+    const std::string text = "\xEF\xBB\xBF" + WithRows({std::string(kRow26134)}) + "\r\n\n";
+    const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
+    ASSERT_TRUE(read.draws) << betcalc::DrawsFaultMessage(read.fault);
+    EXPECT_EQ(read.added, 1u);
+    EXPECT_EQ(read.firstAddedLine, 2u);
 }
 
 TEST(NewerDraws, AFileWithoutTheHeaderIsRefused) {

@@ -200,7 +200,7 @@ std::string HistoryAtTheLimits() {
             while (kDaysBefore[month] <= day) {
                 ++month;
             }
-            char row[32];
+            char row[64];
             std::snprintf(row, sizeof row, "%02d%03d,20%02d-%02d-%02d", year, day + 1, year, month,
                           day - kDaysBefore[month - 1] + 1);
             const bool threeFloating = year * 1000 + day + 1 < 19019;

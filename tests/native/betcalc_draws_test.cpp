@@ -254,6 +254,53 @@ TEST(BetcalcHistory, TextHasALinePerWinThenTheTotals) {
               "unknown_wins\t0\n");
 }
 
+// A slip's winning draw names its winning lines alone, by number and hit type, as the ticket
+// command at that draw finds them: the lines whose answer has a level won.
+TEST(BetcalcHistory, ASlipsWinsNameTheWinningLinesAlone) {
+    const std::vector<std::string> lines{"04 06 08 10 14 + 04 05", "01 02 03 04 05 + 01 02",
+                                         "02 04 06 08 10 12 + 04 05 06"};
+    const std::string slip = lines[0] + "; " + lines[1] + "; " + lines[2];
+    const json played = Answer({"history", slip, "--from", "26090", "--to", "26110"});
+    std::string rows;
+    size_t next = 0;
+    size_t severalLines = 0;
+    for (int sequence = 90; sequence <= 110; ++sequence) {
+        const std::string draw = "26" + std::to_string(1000 + sequence).substr(1);
+        json expected = json::array();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const json line = Answer({"ticket", lines[i], draw});
+            if (line.contains("wins") && !line["wins"].empty()) {
+                expected.push_back({{"line", i + 1}, {"hit_type", line["hit_type"]}});
+            }
+        }
+        if (expected.empty()) {
+            continue;
+        }
+        ASSERT_LT(next, played["wins"].size());
+        const json& win = played["wins"][next++];
+        EXPECT_EQ(win["draw"], draw);
+        EXPECT_FALSE(win.contains("hit_type"));
+        EXPECT_EQ(win["lines"], expected) << draw;
+        severalLines += expected.size() > 1 ? 1 : 0;
+        std::string named;
+        for (const json& line : expected) {
+            named += (named.empty() ? "第" : "; 第") + std::to_string(line["line"].get<int>()) +
+                     "行 " + line["hit_type"].get<std::string>();
+        }
+        const json& prize = win["prize_yuan"];
+        rows += draw + '\t' + win["date"].get<std::string>() + '\t' + named + '\t' +
+                (prize.is_null() ? "-" : std::to_string(prize.get<int64_t>())) + '\n';
+    }
+    EXPECT_EQ(next, played["wins"].size());
+    EXPECT_GT(severalLines, 0u);
+    EXPECT_LT(severalLines, next);
+    const ProgramRun text = Betcalc({"history", slip, "--from", "26090", "--to", "26110"});
+    EXPECT_EQ(text.exitStatus, 0);
+    const size_t first = text.out.find("\n26");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.out.substr(first + 1, rows.size()), rows);
+}
+
 TEST(BetcalcHistory, ARangeBackwardsOrATicketAgainstTheRulesIsRefused) {
     const ProgramRun backwards =
         Betcalc({"history", "01 02 03 04 05 + 01 02", "--from", "26100", "--to", "26001"});

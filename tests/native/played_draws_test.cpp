@@ -168,8 +168,60 @@ TEST(PlayedDraws, EachWinsHitTypeIsTheTicketCommands) {
         const DrawRecord& draw = History().Draws()[win.draw];
         const bet::Draw numbers{{draw.basic.begin(), draw.basic.end()},
                                 {draw.special.begin(), draw.special.end()}};
-        EXPECT_EQ(win.hitType, bet::CheckTicket(ticket, numbers).texts.hitType);
+        ASSERT_EQ(win.lines.size(), 1u);
+        EXPECT_EQ(win.lines[0].line, 1u);
+        EXPECT_EQ(win.lines[0].hitType, bet::CheckTicket(ticket, numbers).texts.hitType);
     }
+}
+
+// A slip's win names its winning lines alone, each with its number and its hit type as the
+// ticket command gives it for that line; a line none of whose single bets wins is left out.
+TEST(PlayedDraws, AWinNamesTheWinningLinesAlone) {
+    const std::vector<std::string> texts{"01 02 03 04 05 + 01 02", "04 06 08 10 14 + 04 05",
+                                         "01 02 03 04 05 + 03 06", "01 | 04 06 10 22 30 + 05 09"};
+    std::vector<Ticket> lines;
+    for (const std::string& text : texts) {
+        lines.push_back(bet::ReadTicketNotation(text).ticket.value());
+    }
+    const bet::PlayedDraws played =
+        bet::PlayDraws(lines, History(), 0, History().Draws().size() - 1, {});
+    size_t next = 0;
+    size_t severalLines = 0;
+    for (size_t index = 0; index < History().Draws().size(); ++index) {
+        const DrawRecord& draw = History().Draws()[index];
+        const bet::Draw numbers{{draw.basic.begin(), draw.basic.end()},
+                                {draw.special.begin(), draw.special.end()}};
+        std::vector<std::pair<size_t, std::string>> expected;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            bool won = false;
+            for (const Numbers& basic : ZoneSets(lines[i].basic, 5)) {
+                for (const Numbers& special : ZoneSets(lines[i].special, 2)) {
+                    const bet_test::ClassPrice price =
+                        bet_test::PriceOf(EditionOf(draw), false, HitsIn(basic, draw.basic),
+                                          HitsIn(special, draw.special));
+                    won = won || price.letter != '\0' || price.yuan > 0;
+                }
+            }
+            if (won) {
+                expected.emplace_back(i + 1, bet::CheckTicket(lines[i], numbers).texts.hitType);
+            }
+        }
+        if (expected.empty()) {
+            continue;
+        }
+        ASSERT_LT(next, played.wins.size());
+        const bet::WinningDraw& win = played.wins[next++];
+        ASSERT_EQ(win.draw, index);
+        std::vector<std::pair<size_t, std::string>> named;
+        for (const bet::WinningLine& line : win.lines) {
+            named.emplace_back(line.line, line.hitType);
+        }
+        EXPECT_EQ(named, expected) << bet::DrawNumberText(draw.number);
+        severalLines += expected.size() > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(next, played.wins.size());
+    EXPECT_GT(severalLines, 10u);  // draws that more than one line won
+    EXPECT_LT(severalLines, played.wins.size());
 }
 
 TEST(PlayedDraws, LevelsAreTalliedPerEdition) {
@@ -218,7 +270,7 @@ std::string HistoryAtTheLimits() {
     }
 }
 
-TEST(TicketHistory, TotalsAtTheReadersLimitsAreExact) {
+TEST(PlayedDraws, TotalsAtTheReadersLimitsAreExact) {
     const bet::DrawsRead read = bet::ReadDrawsCsv(HistoryAtTheLimits());
     ASSERT_TRUE(read.history) << read.fault.line;
     const bet::DrawHistory& history = *read.history;

@@ -1,6 +1,6 @@
-#include "report.h"
+#include "commands/report.h"
 
-#include "class_keys.h"
+#include "commands/class_keys.h"
 
 namespace betcalc {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "command_line.h"
+#include "commands/command_line.h"
 
 namespace betcalc {
 

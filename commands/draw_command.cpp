@@ -1,7 +1,7 @@
-#include "draw_command.h"
+#include "commands/draw_command.h"
 
-#include "draw_argument.h"
-#include "draw_values.h"
+#include "commands/draw_argument.h"
+#include "commands/draw_values.h"
 
 namespace betcalc {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "draws/draw_history.h"
-#include "json.h"
+#include "json/json.h"
 #include "winnings/draw_prize.h"
 
 namespace betcalc {

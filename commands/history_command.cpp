@@ -1,9 +1,9 @@
-#include "history_command.h"
+#include "commands/history_command.h"
 
 #include <vector>
 
-#include "draw_argument.h"
-#include "draw_values.h"
+#include "commands/draw_argument.h"
+#include "commands/draw_values.h"
 #include "ticket/slip.h"
 #include "ticket/ticket_notation.h"
 #include "winnings/ticket_history.h"

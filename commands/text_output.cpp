@@ -1,4 +1,4 @@
-#include "text_output.h"
+#include "commands/text_output.h"
 
 #include <algorithm>
 

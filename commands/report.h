@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "arith/match_classes.h"
-#include "json.h"
+#include "json/json.h"
 
 namespace betcalc {
 

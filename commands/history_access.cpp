@@ -1,4 +1,4 @@
-#include "history_access.h"
+#include "commands/history_access.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "draw_values.h"
+#include "commands/draw_values.h"
 
 #include "draws/draw_rules.h"
 

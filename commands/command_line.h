@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "arith/prize_rules.h"
-#include "forms.h"
-#include "history_access.h"
+#include "commands/forms.h"
+#include "commands/history_access.h"
 
 namespace betcalc {
 

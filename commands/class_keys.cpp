@@ -1,4 +1,4 @@
-#include "class_keys.h"
+#include "commands/class_keys.h"
 
 namespace betcalc {
 

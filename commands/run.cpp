@@ -1,11 +1,11 @@
-#include "run.h"
+#include "commands/run.h"
 
-#include "command_line.h"
-#include "expected_values.h"
-#include "outcomes_output.h"
-#include "report.h"
-#include "text_output.h"
-#include "usage.h"
+#include "commands/command_line.h"
+#include "commands/expected_values.h"
+#include "commands/outcomes_output.h"
+#include "commands/report.h"
+#include "commands/text_output.h"
+#include "commands/usage.h"
 
 namespace betcalc {
 namespace {

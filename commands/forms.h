@@ -11,7 +11,7 @@
 #include "arith/bet_outcomes.h"
 #include "arith/input_field.h"
 #include "arith/prize_rules.h"
-#include "report.h"
+#include "commands/report.h"
 
 namespace betcalc {
 

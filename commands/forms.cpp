@@ -1,4 +1,4 @@
-#include "forms.h"
+#include "commands/forms.h"
 
 #include <algorithm>
 #include <array>

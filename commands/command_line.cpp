@@ -1,12 +1,12 @@
-#include "command_line.h"
+#include "commands/command_line.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "arith/decimal_text.h"
-#include "draw_command.h"
-#include "history_command.h"
-#include "ticket_command.h"
+#include "commands/draw_command.h"
+#include "commands/history_command.h"
+#include "commands/ticket_command.h"
 
 namespace betcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "draw_argument.h"
+#include "commands/draw_argument.h"
 
 #include <algorithm>
 

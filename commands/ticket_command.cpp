@@ -1,12 +1,12 @@
-#include "ticket_command.h"
+#include "commands/ticket_command.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "arith/prize_summary.h"
-#include "draw_argument.h"
-#include "draw_values.h"
+#include "commands/draw_argument.h"
+#include "commands/draw_values.h"
 #include "ticket/slip.h"
 #include "ticket/ticket_notation.h"
 #include "ticket/ticket_outcomes.h"

@@ -6,7 +6,7 @@
 
 #include "arith/bet_outcomes.h"
 #include "draws/draw_history.h"
-#include "json.h"
+#include "json/json.h"
 
 namespace betcalc {
 

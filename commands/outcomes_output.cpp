@@ -1,4 +1,4 @@
-#include "outcomes_output.h"
+#include "commands/outcomes_output.h"
 
 #include "arith/odds_text.h"
 

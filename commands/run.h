@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "draws/draw_record.h"
-#include "json.h"
+#include "json/json.h"
 
 namespace betcalc {
 

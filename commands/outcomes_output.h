@@ -5,7 +5,7 @@
 #include <string>
 
 #include "arith/bet_outcomes.h"
-#include "json.h"
+#include "json/json.h"
 
 namespace betcalc {
 

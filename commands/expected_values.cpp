@@ -1,4 +1,4 @@
-#include "expected_values.h"
+#include "commands/expected_values.h"
 
 #include <cmath>
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arith/prize_rules.h"
+#include "draw_argument.h"
 #include "forms.h"
 #include "history_access.h"
 
@@ -41,7 +42,8 @@ struct CommandLine {
     Options options;
     const Form* form = nullptr;
     FieldValues values;
-    std::string error;             // for the two error statuses
+    std::string error;                                   // for the two error statuses
+    DrawNumberFault drawFault = DrawNumberFault::kNone;  // when the error is a draw number's
     bool outcomes = false;         // every outcome of the form's bet, in place of one query
     std::optional<Report> ticket;  // the ticket command's answer, in place of a form's query
     std::optional<bet::OutcomeTable> ticketTable;  // a ticket's outcomes, in place of a form's

@@ -29,14 +29,17 @@ bool IsDrawNumberText(std::string_view text) {
 FoundDraw FindDraw(const bet::DrawHistory& history, std::string_view text, std::string_view what) {
     const std::optional<bet::DrawNumber> number = bet::ReadDrawNumber(Plain(text));
     if (!number) {
-        return {std::nullopt, std::string(what) + ": \"" + std::string(text) +
-                                  "\" is not a draw number such as 26095 or 2026095"};
+        return {std::nullopt,
+                std::string(what) + ": \"" + std::string(text) +
+                    "\" is not a draw number such as 26095 or 2026095",
+                DrawNumberFault::kNotADrawNumber};
     }
     const std::optional<size_t> index = history.IndexOf(*number);
     if (!index) {
-        return {std::nullopt, std::string(what) + ": the history holds no draw " +
-                                  bet::DrawNumberText(*number) + "; its last draw is " +
-                                  bet::DrawNumberText(history.Latest().number)};
+        return {std::nullopt,
+                std::string(what) + ": the history holds no draw " + bet::DrawNumberText(*number) +
+                    "; its last draw is " + bet::DrawNumberText(history.Latest().number),
+                DrawNumberFault::kNotHeld};
     }
     return {index, {}};
 }

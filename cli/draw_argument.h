@@ -12,9 +12,14 @@ namespace betcalc {
 // Whether the text is written as a draw number, digits alone, rather than as the draw's numbers.
 bool IsDrawNumberText(std::string_view text);
 
+// Why a draw number was not taken, for a front end that words it in its own language: digits
+// that are no draw number, one the history does not hold, or pricing options given beside it.
+enum class DrawNumberFault { kNone, kNotADrawNumber, kNotHeld, kRulesBeside };
+
 struct FoundDraw {
     std::optional<size_t> index;  // in the history
     std::string error;            // when the text is no draw number or names none it holds
+    DrawNumberFault fault = DrawNumberFault::kNone;
 };
 
 // `what` names the argument in the error ("DRAW", "--from").

@@ -57,10 +57,14 @@ Answer Respond(std::span<const std::string_view> args,
             if (!line.options.json) {
                 answer.err += '\n' + UsageText();
             }
+            answer.drawFault = line.drawFault;
             return answer;
         }
-        case CommandStatus::kArgumentError:
-            return Failed(line.options, kExitUsage, line.error);
+        case CommandStatus::kArgumentError: {
+            Answer answer = Failed(line.options, kExitUsage, line.error);
+            answer.drawFault = line.drawFault;
+            return answer;
+        }
         case CommandStatus::kQuery:
             break;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "draw_argument.h"
 #include "draws/draw_record.h"
 #include "json.h"
 
@@ -28,6 +29,8 @@ struct Answer {
     std::optional<json::Object> json;
     std::string out;
     std::string err;
+    // Not written by betcalc: lets a front end word a refused draw number itself.
+    DrawNumberFault drawFault = DrawNumberFault::kNone;
 };
 
 // `args` excludes the program name; `carriedDraws` is the draw history the front end carries

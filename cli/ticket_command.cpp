@@ -130,6 +130,7 @@ std::optional<HistoryDraw> ReadHistoryDraw(CommandLine& line, std::string_view t
         if (line.options.Given(option)) {
             line.error = std::string(option) +
                          " does not apply beside a draw number: the draw's own rules price it";
+            line.drawFault = DrawNumberFault::kRulesBeside;
             return std::nullopt;
         }
     }
@@ -141,6 +142,7 @@ std::optional<HistoryDraw> ReadHistoryDraw(CommandLine& line, std::string_view t
     const FoundDraw found = FindDraw(*draws, text, "DRAW");
     if (!found.index) {
         ArgumentError(line, found.error);
+        line.drawFault = found.fault;
         return std::nullopt;
     }
     const HistoryDraw at{draws, *found.index, bet::PricingAt(*draws, *found.index)};

@@ -43,12 +43,29 @@ std::optional<std::vector<std::string>> Unpacked(const char* packed, int length)
     return web::UnpackTexts(std::string_view(packed, static_cast<size_t>(std::max(length, 0))));
 }
 
+betcalc::json::Value FaultKind(betcalc::DrawNumberFault fault) {
+    switch (fault) {
+        case betcalc::DrawNumberFault::kNotADrawNumber:
+            return "draw_number";
+        case betcalc::DrawNumberFault::kNotHeld:
+            return "draw_missing";
+        case betcalc::DrawNumberFault::kRulesBeside:
+            return "draw_rules";
+        case betcalc::DrawNumberFault::kNone:
+            break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 extern "C" {
 
-// betcalc with these arguments: {"status": N, "answer": {...}, "out": "...", "err": "..."}, the
-// answer being what --json writes (null without it, whose text is then "out").
+// betcalc with these arguments: {"status": N, "answer": {...}, "out": "...", "err": "...",
+// "kind": K}, the answer being what --json writes (null without it, whose text is then "out")
+// and K the kind of a refused draw number, which the page words itself: "draw_number" (digits
+// that are none), "draw_missing" (not in the history), "draw_rules" (rules given beside one);
+// else null.
 EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length) {
     const std::optional<std::vector<std::string>> arguments = Unpacked(packedArguments, length);
     if (!arguments) {
@@ -64,7 +81,8 @@ EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length
     return Reply(betcalc::json::Object{{"status", answer.status},
                                        {"answer", std::move(json)},
                                        {"out", answer.out},
-                                       {"err", answer.err}});
+                                       {"err", answer.err},
+                                       {"kind", FaultKind(answer.drawFault)}});
 }
 
 // The player's newer draws, in data/draws.csv's form, after the carried ones: every later

@@ -1,4 +1,5 @@
-// A draw named by its number on the command line ("26095", or "2026095"), found in the history.
+// A draw named by its number on the command line ("26095", or "2026095"), read as a number and
+// then found in the history; and a draw's numbers as a ticket is checked against them.
 #pragma once
 
 #include <optional>
@@ -6,23 +7,35 @@
 #include <string_view>
 
 #include "draws/draw_history.h"
+#include "draws/draw_number.h"
+#include "ticket/ticket.h"
 
 namespace betcalc {
+
+// The kinds of a refused draw number, for a front end that words them in its own language:
+// digits that are no draw number, one the history does not hold, pricing options beside one.
+inline constexpr std::string_view kNotADrawNumber = "draw_number";
+inline constexpr std::string_view kDrawNotHeld = "draw_missing";
+inline constexpr std::string_view kRulesBesideDrawNumber = "draw_rules";
 
 // Whether the text is written as a draw number, digits alone, rather than as the draw's numbers.
 bool IsDrawNumberText(std::string_view text);
 
-// Why a draw number was not taken, for a front end that words it in its own language: digits
-// that are no draw number, one the history does not hold, or pricing options given beside it.
-enum class DrawNumberFault { kNone, kNotADrawNumber, kNotHeld, kRulesBeside };
-
-struct FoundDraw {
-    std::optional<size_t> index;  // in the history
-    std::string error;            // when the text is no draw number or names none it holds
-    DrawNumberFault fault = DrawNumberFault::kNone;
+struct DrawNumberRead {
+    std::optional<bet::DrawNumber> number;
+    std::string error;  // when the text is no draw number
 };
 
 // `what` names the argument in the error ("DRAW", "--from").
-FoundDraw FindDraw(const bet::DrawHistory& history, std::string_view text, std::string_view what);
+DrawNumberRead ReadDrawArgument(std::string_view text, std::string_view what);
+
+struct FoundDraw {
+    std::optional<size_t> index;  // in the history
+    std::string error;            // when the history holds no such draw
+};
+
+FoundDraw FindDraw(const bet::DrawHistory& history, bet::DrawNumber number, std::string_view what);
+
+bet::Draw DrawnNumbers(const bet::DrawRecord& record);
 
 }  // namespace betcalc

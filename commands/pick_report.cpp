@@ -3,7 +3,6 @@
 #include <string>
 
 #include "arith/rules.h"
-#include "commands/text_output.h"
 #include "ticket/ticket.h"
 #include "ticket/ticket_notation.h"
 
@@ -52,33 +51,22 @@ std::string Shape(const bet::PickChoice& choice) {
 
 }  // namespace
 
-Report PickReport(const bet::PickChoice& choice, int32_t count, bet::RandomSource& source) {
+Outcome PickAnswer(const bet::PickChoice& choice, int32_t count, bet::RandomSource& source) {
     const int64_t possible = bet::PossibleLines(choice);
     if (const auto refusal = bet::CheckPick(choice, count)) {
-        return RefusedReport(RefusalText(*refusal, choice, count, possible),
-                             {{"possible", possible}, {"shape", Shape(choice)}});
+        return Refused(RefusalText(*refusal, choice, count, possible),
+                       {{"possible", possible}, {"shape", Shape(choice)}});
     }
     json::Array picks;
-    // The plain answer: one line per pick, then the totals as key<TAB>value lines.
-    std::string text;
     for (const bet::PickedLine& line : bet::PickLines(choice, count, source)) {
-        std::string written =
-            bet::TicketNotation(bet::Ticket{{{}, line.basic}, {{}, line.special}});
-        text += written + '\n';
-        picks.emplace_back(std::move(written));
+        picks.emplace_back(bet::TicketNotation(bet::Ticket{{{}, line.basic}, {{}, line.special}}));
     }
     const int64_t bets = int64_t{count} * bet::BetsPerLine(choice);
-    const json::Object totals{{"possible", possible},
-                              {"shape", Shape(choice)},
-                              {"bets", bets},
-                              {"cost", bets * kYuanPerBet}};
-    Report report;
-    report.values = {{"picks", std::move(picks)}};
-    for (const auto& [key, value] : totals) {
-        report.values.Add(key, value);
-    }
-    report.text = text + TextLines(totals);
-    return report;
+    return json::Object{{"picks", std::move(picks)},
+                        {"possible", possible},
+                        {"shape", Shape(choice)},
+                        {"bets", bets},
+                        {"cost", bets * kYuanPerBet}};
 }
 
 }  // namespace betcalc

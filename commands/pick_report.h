@@ -11,6 +11,6 @@
 
 namespace betcalc {
 
-Report PickReport(const bet::PickChoice& choice, int32_t count, bet::RandomSource& source);
+Outcome PickAnswer(const bet::PickChoice& choice, int32_t count, bet::RandomSource& source);
 
 }  // namespace betcalc

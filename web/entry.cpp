@@ -12,9 +12,10 @@
 #include "arith/prize_editions.h"
 #include "arith/prize_rules.h"
 #include "arith/rules.h"
+#include "commands/answer.h"
+#include "commands/command_line.h"
 #include "commands/forms.h"
 #include "json/json.h"
-#include "commands/run.h"
 #include "draws/carried_draws.h"
 #include "draws/draw_record.h"
 #include "exchange.h"
@@ -43,46 +44,30 @@ std::optional<std::vector<std::string>> Unpacked(const char* packed, int length)
     return web::UnpackTexts(std::string_view(packed, static_cast<size_t>(std::max(length, 0))));
 }
 
-betcalc::json::Value FaultKind(betcalc::DrawNumberFault fault) {
-    switch (fault) {
-        case betcalc::DrawNumberFault::kNotADrawNumber:
-            return "draw_number";
-        case betcalc::DrawNumberFault::kNotHeld:
-            return "draw_missing";
-        case betcalc::DrawNumberFault::kRulesBeside:
-            return "draw_rules";
-        case betcalc::DrawNumberFault::kNone:
-            break;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 extern "C" {
 
-// betcalc with these arguments: {"status": N, "answer": {...}, "out": "...", "err": "...",
-// "kind": K}, the answer being what --json writes (null without it, whose text is then "out")
-// and K the kind of a refused draw number, which the page words itself: "draw_number" (digits
-// that are none), "draw_missing" (not in the history), "draw_rules" (rules given beside one);
-// else null.
+// betcalc with these arguments: {"status": N, "answer": {...}, "out": "", "err": "", "kind": K},
+// the answer being what --json writes, which the page always asks for (null for --help); "out"
+// and "err" stay empty, as betcalc's are with --json. K names the kind of a refused draw number,
+// which the page words itself: "draw_number" (digits that are none), "draw_missing" (not in the
+// history), "draw_rules" (rules given beside one); else null.
 EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length) {
     const std::optional<std::vector<std::string>> arguments = Unpacked(packedArguments, length);
     if (!arguments) {
         return ErrorAnswer("arguments not packed");
     }
     const std::vector<std::string_view> views(arguments->begin(), arguments->end());
-    betcalc::Answer answer = betcalc::Respond(views, History().Draws());
-    betcalc::json::Value json;
-    if (answer.json) {
-        json = std::move(*answer.json);
-        answer.out.clear();
-    }
-    return Reply(betcalc::json::Object{{"status", answer.status},
-                                       {"answer", std::move(json)},
-                                       {"out", answer.out},
-                                       {"err", answer.err},
-                                       {"kind", FaultKind(answer.drawFault)}});
+    betcalc::JsonAnswer answer =
+        betcalc::AnswerInJson(betcalc::ReadCommandLine(views), History().Draws());
+    return Reply(
+        betcalc::json::Object{{"status", answer.status},
+                              {"answer", std::move(answer.value)},
+                              {"out", ""},
+                              {"err", ""},
+                              {"kind", answer.kind.empty() ? betcalc::json::Value(nullptr)
+                                                           : betcalc::json::Value(answer.kind)}});
 }
 
 // The player's newer draws, in data/draws.csv's form, after the carried ones: every later

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "json/json.h"
-#include "commands/text_output.h"
+#include "cli/text_output.h"
 #include "fuzz_failure.h"
 
 namespace {

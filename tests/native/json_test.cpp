@@ -6,7 +6,7 @@
 #include <string>
 
 #include "json/json.h"
-#include "commands/text_output.h"
+#include "cli/text_output.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
-// pick's words read and its answer written: the numbers in the ticket notation's zones, the
-// shape and the count; the lines in the notation with the totals, and each refusal worded.
+// pick's words read and its answer: the numbers in the ticket notation's zones, the shape and
+// the count; the lines in the notation with the totals, and each refusal worded.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "commands/pick_arguments.h"
@@ -84,23 +85,22 @@ TEST(PickReport, TheLinesInTheNotationAndTheTotals) {
         draws.push_back(bet_test::DrawFor(left, 0));
     }
     bet_test::ScriptedSource source(draws);
-    const betcalc::Report report = betcalc::PickReport(bet::PickChoice{}, 1, source);
-    ASSERT_EQ(report.status, betcalc::ReportStatus::kComputed);
-    EXPECT_EQ(betcalc::json::Write(report.values),
+    const betcalc::Outcome outcome = betcalc::PickAnswer(bet::PickChoice{}, 1, source);
+    ASSERT_TRUE(std::holds_alternative<betcalc::json::Object>(outcome));
+    EXPECT_EQ(betcalc::json::Write(std::get<betcalc::json::Object>(outcome)),
               R"({"picks": ["01 02 03 04 05 + 01 02"], "possible": 21425712, "shape": "5+2", )"
               R"("bets": 1, "cost": 2})");
-    EXPECT_EQ(report.text,
-              "01 02 03 04 05 + 01 02\npossible\t21425712\nshape\t5+2\nbets\t1\ncost\t2\n");
 }
 
 TEST(PickReport, TheBetsOfACompoundShape) {
     bet_test::SplitMixSource source(7);
     const bet::PickChoice choice{{{}, {}, 7}, {{}, {}, 3}};
-    const betcalc::Report report = betcalc::PickReport(choice, 2, source);
-    ASSERT_EQ(report.status, betcalc::ReportStatus::kComputed);
-    EXPECT_EQ(std::get<int64_t>(report.values.Find("bets")->data()), 2 * 21 * 3);
-    EXPECT_EQ(std::get<int64_t>(report.values.Find("cost")->data()), 2 * 2 * 21 * 3);
-    EXPECT_EQ(std::get<std::string>(report.values.Find("shape")->data()), "7+3");
+    const betcalc::Outcome outcome = betcalc::PickAnswer(choice, 2, source);
+    ASSERT_TRUE(std::holds_alternative<betcalc::json::Object>(outcome));
+    const auto& values = std::get<betcalc::json::Object>(outcome);
+    EXPECT_EQ(std::get<int64_t>(values.Find("bets")->data()), 2 * 21 * 3);
+    EXPECT_EQ(std::get<int64_t>(values.Find("cost")->data()), 2 * 2 * 21 * 3);
+    EXPECT_EQ(std::get<std::string>(values.Find("shape")->data()), "7+3");
 }
 
 TEST(PickReport, EachRefusalInThePlayersWords) {
@@ -121,13 +121,15 @@ TEST(PickReport, EachRefusalInThePlayersWords) {
     };
     for (const auto& each : cases) {
         bet_test::SplitMixSource source(1);
-        const betcalc::Report report = betcalc::PickReport(each.choice, each.count, source);
-        EXPECT_EQ(report.status, betcalc::ReportStatus::kRefused);
-        EXPECT_EQ(report.refusal, each.message);
+        const betcalc::Outcome outcome = betcalc::PickAnswer(each.choice, each.count, source);
+        ASSERT_TRUE(std::holds_alternative<betcalc::Refusal>(outcome));
+        const auto& refusal = std::get<betcalc::Refusal>(outcome);
+        EXPECT_EQ(refusal.status, 1);
+        EXPECT_EQ(refusal.message, each.message);
         if (each.possible > 0) {
-            EXPECT_EQ(std::get<int64_t>(report.values.Find("possible")->data()), each.possible);
+            EXPECT_EQ(std::get<int64_t>(refusal.carried.Find("possible")->data()), each.possible);
         }
-        EXPECT_EQ(report.values.Find("picks"), nullptr);
+        EXPECT_EQ(refusal.carried.Find("picks"), nullptr);
     }
 }
 

@@ -1,5 +1,5 @@
-// betcalc as a function: reads the arguments, runs the command and gives its answer, so that
-// the program and any other front end (the web page) answer alike.
+// betcalc as a function: reads the arguments, runs the command and writes its answer as text
+// or, with --json, as one line of JSON.
 #pragma once
 
 #include <optional>
@@ -8,16 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "commands/draw_argument.h"
+#include "commands/exit_status.h"
 #include "draws/draw_record.h"
 #include "json/json.h"
 
 namespace betcalc {
-
-inline constexpr int kExitComputed = 0;
-inline constexpr int kExitRefused = 1;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitWriteFailed = 3;  // the answer could not be written
 
 // Every message on stderr starts with the program's name; a JSON error is the answer itself
 // and goes without it.
@@ -29,11 +24,9 @@ struct Answer {
     std::optional<json::Object> json;
     std::string out;
     std::string err;
-    // Not written by betcalc: lets a front end word a refused draw number itself.
-    DrawNumberFault drawFault = DrawNumberFault::kNone;
 };
 
-// `args` excludes the program name; `carriedDraws` is the draw history the front end carries
+// `args` excludes the program name; `carriedDraws` is the draw history the program carries
 // (CarriedDraws), empty when it carries none.
 Answer Respond(std::span<const std::string_view> args,
                std::span<const bet::DrawRecord> carriedDraws = {});

@@ -11,6 +11,7 @@
 #include "arith/prize_rules.h"
 #include "commands/forms.h"
 #include "draws/draw_number.h"
+#include "picks/line_picks.h"
 #include "ticket/ticket.h"
 #include "winnings/draw_prize.h"
 
@@ -78,8 +79,16 @@ struct HistoryRequest {
     bet::Stake stake;
 };
 
+// COUNT different random lines of a shape, holding the numbers included and none excluded:
+// `pick 5 --include "03 08 + 05"`.
+struct PickRequest {
+    static constexpr HistoryUse kHistory = HistoryUse::kNone;
+    bet::PickChoice choice;
+    int32_t count = 1;
+};
+
 using Request = std::variant<FormRequest, FormOutcomesRequest, TicketOutcomesRequest, TicketRequest,
-                             TicketAtDrawRequest, DrawRequest, HistoryRequest>;
+                             TicketAtDrawRequest, DrawRequest, HistoryRequest, PickRequest>;
 
 // A wrong option, form or count of words: the usage text follows the message on stderr.
 struct UsageError {

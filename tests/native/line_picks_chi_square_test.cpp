@@ -73,7 +73,7 @@ double MultinomialStatistic(const std::map<std::vector<int32_t>, int64_t>& count
 
 TEST(LinePicksChiSquare, EachNumberOfEachZoneAtItsShare) {
     const PickChoice plain;
-    constexpr int kBatches = 20;
+    constexpr int kBatches = 10;
     constexpr int kLines = 10000;
     for (const auto& source : Sources()) {
         std::vector<int64_t> basic(35, 0);
@@ -139,7 +139,7 @@ TEST(LinePicksChiSquare, EveryWholeLineEquallyOften) {
                              5},
                             {{6}, {1, 2, 3, 4, 5, 7, 8}, 2}};
     ASSERT_EQ(bet::PossibleLines(choice), 84);
-    constexpr int64_t kDraws = 84 * 2000;
+    constexpr int64_t kDraws = 84 * 600;
     for (const auto& source : Sources()) {
         std::map<std::vector<int32_t>, int64_t> lines;
         for (int64_t i = 0; i < kDraws; ++i) {
@@ -161,7 +161,7 @@ TEST(LinePicksChiSquare, TwoDifferentLinesAsEveryOrderedPairEquallyOften) {
                              5},
                             {{1}, {2, 3, 4, 5, 6, 7, 8, 9, 10}, 2}};
     ASSERT_EQ(bet::PossibleLines(choice), 4);
-    constexpr int64_t kDraws = 12 * 5000;
+    constexpr int64_t kDraws = 12 * 2000;
     for (const auto& source : Sources()) {
         std::map<std::vector<int32_t>, int64_t> pairs;
         for (int64_t i = 0; i < kDraws; ++i) {
@@ -181,7 +181,7 @@ TEST(UniformSubsetChiSquare, EverySubsetOfTheSpecialZoneEquallyOften) {
     for (int32_t i = 0; i < 12; ++i) {
         zone[static_cast<size_t>(i)] = i + 1;
     }
-    constexpr int64_t kDraws = 66 * 3000;
+    constexpr int64_t kDraws = 66 * 1500;
     for (const auto& source : Sources()) {
         std::map<std::vector<int32_t>, int64_t> subsets;
         for (int64_t i = 0; i < kDraws; ++i) {

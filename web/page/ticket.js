@@ -7,11 +7,14 @@
 import { drawNumberOf } from 'betquery/draw_list.js';
 import { PAUSE_MS } from 'betquery/forms.js';
 import { answerRows, slipRows } from 'betquery/ticket_answer.js';
-import { choiceOf, drawnOf, emptyChoice, isEmpty, notation, tapBall } from 'betquery/ticket_choice.js';
+import {
+  choiceOf, drawnOf, emptyChoice, isEmpty, keepingExcluded, notation, tapBall, zoneNumbers,
+} from 'betquery/ticket_choice.js';
 import { NO_TICKET_MESSAGE, refusalMessage } from 'betquery/ticket_messages.js';
 import {
   GRID_COLUMNS, TEXT_LENGTHS, TicketView, ZONE_SIZES, renderTicketTab,
 } from 'betquery/ticket_view.js';
+import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
 import { unknownLevelsMessage } from 'betquery/yuan.js';
 
 class TicketTab {
@@ -27,6 +30,10 @@ class TicketTab {
     this.deferred = null;
     // The compound calculator's prize cells of each bet, under each rules, as asked once.
     this.cells = new Map();
+    // The choice whose count of lines is on show, and the lines picked last.
+    this.pickChoice = null;
+    this.picked = null;
+    this.view.fillShapes(Object.fromEntries(controller.ranges.get('compound')));
     this.listen();
   }
 
@@ -46,6 +53,11 @@ class TicketTab {
       const button = event.target.closest('[data-ball]');
       if (button) {
         this.tap(button);
+        return;
+      }
+      const pick = event.target.closest('[data-pick-count]');
+      if (pick) {
+        this.pick(Number(pick.dataset.pickCount));
         return;
       }
       const action = event.target.closest('[data-ticket-action]')?.dataset.ticketAction;
@@ -75,6 +87,10 @@ class TicketTab {
       }
     });
     on('change', (event) => {
+      if (event.target.closest('[data-pick-shape]')) {
+        this.showPossible();
+        return;
+      }
       const box = event.target.closest('[data-ticket-input]');
       if (box) {
         this.typed(box.dataset.ticketInput, true);
@@ -184,7 +200,7 @@ class TicketTab {
       read = written(this.ask(ticket, '').answer);
     }
     if (read !== undefined) {
-      this.chosen = read ? choiceOf(read) : emptyChoice();
+      this.chosen = keepingExcluded(read ? choiceOf(read) : emptyChoice(), this.chosen);
     }
   }
 
@@ -200,8 +216,9 @@ class TicketTab {
     this.controller.fixRules(this.tab.form, null);
     if (!ticket.trim()) {
       if (fromText) {
-        this.chosen = emptyChoice();
+        this.chosen = keepingExcluded(emptyChoice(), this.chosen);
       }
+      this.showPossible();
       this.refuse(draw.trim() ? NO_TICKET_MESSAGE : '');
       return;
     }
@@ -209,6 +226,7 @@ class TicketTab {
     if (fromText) {
       this.readChoice(answer, ticket, draw);
     }
+    this.showPossible();
     if (answer.error || answer.status !== 0) {
       const message = refusalMessage(answer, draw, this.controller.draws);
       if (now) {
@@ -234,6 +252,48 @@ class TicketTab {
     } else {
       this.showAnswer(values, rules, withOutcomes);
     }
+  }
+
+  // betcalc pick for the choice on the grids: 胆码 in every line, 杀号 in none.
+  askPick(count) {
+    return this.controller.bridge.run(['--json', 'pick', String(count),
+      '--include', zoneNumbers(this.chosen, 'banker'), '--exclude', zoneNumbers(this.chosen, 'excluded'),
+      '--shape', this.view.shape()]);
+  }
+
+  // How many lines the choice leaves, asked again only when the choice changed; the lines
+  // picked last stay on show while the ticket box holds them.
+  showPossible() {
+    if (this.picked !== null && this.texts[0] !== this.picked.join('\n')) {
+      this.picked = null;
+      this.view.showPicks(null);
+    }
+    const choice = [zoneNumbers(this.chosen, 'banker'), zoneNumbers(this.chosen, 'excluded'),
+      this.view.shape()].join('/');
+    if (choice === this.pickChoice) {
+      return;
+    }
+    this.pickChoice = choice;
+    const answer = this.askPick(1);
+    const values = answer.answer ?? {};
+    this.view.showPossible(values.possible ?? null,
+      answer.error ? PAGE_FAULT_MESSAGE : answer.status === 0 ? '' : values.error ?? answer.err);
+  }
+
+  // Fills the ticket box with the lines picked, which the tab then answers as a typed ticket.
+  pick(count) {
+    const answer = this.askPick(count);
+    // Nothing is picked; the tab's message, which speaks up, says why.
+    if (answer.error || answer.status !== 0) {
+      this.view.showMessage(answer.error ? PAGE_FAULT_MESSAGE : answer.answer?.error ?? answer.err);
+      return;
+    }
+    this.picked = answer.answer.picks;
+    const text = this.picked.join('\n');
+    this.texts[0] = text;
+    this.view.setText('ticket', text);
+    this.view.showPicks(this.picked);
+    this.check(true, { fromText: true });
   }
 
   refuse(message) {

@@ -1,17 +1,40 @@
 // The balls a player has chosen on the 对奖 grids, and the players' notation they make. A
 // ticket betcalc writes back (its numbers in order, two digits each) reads into the grids again.
+// A ball kept out of random picks (杀) is no part of the ticket: it stays while the ticket
+// changes, unless the ticket takes its number.
 
 import { twoDigits } from 'betquery/ticket_view.js';
 
 // A tap moves a ball one step along this cycle.
-const NEXT_STATE = { none: 'drag', drag: 'banker', banker: 'none' };
+const NEXT_STATE = { none: 'drag', drag: 'banker', banker: 'excluded', excluded: 'none' };
+
+const ZONES = ['basic', 'special'];
 
 export function emptyChoice() {
   return { basic: new Map(), special: new Map() };
 }
 
+// Whether the balls make no ticket: none is a drag or a banker.
 export function isEmpty(chosen) {
-  return chosen.basic.size === 0 && chosen.special.size === 0;
+  return ZONES.every((zone) => [...chosen[zone].values()].every((state) => state === 'excluded'));
+}
+
+// The new choice, with the balls kept out of the old one whose numbers it does not take.
+export function keepingExcluded(chosen, old) {
+  for (const zone of ZONES) {
+    for (const [number, state] of old[zone]) {
+      if (state === 'excluded' && !chosen[zone].has(number)) {
+        chosen[zone].set(number, state);
+      }
+    }
+  }
+  return chosen;
+}
+
+// The numbers of a state, per zone, in the notation's zones ("03 08 + 05"), for random picks.
+export function zoneNumbers(chosen, state) {
+  return ZONES.map((zone) => [...chosen[zone]].filter(([, each]) => each === state)
+    .map(([number]) => number).sort((a, b) => a - b).map(twoDigits).join(' ')).join(' + ');
 }
 
 // The ball's state after a tap, in place.

@@ -3,6 +3,7 @@
 #include "cli/draw_text.h"
 #include "cli/history_text.h"
 #include "cli/outcomes_text.h"
+#include "cli/pick_text.h"
 #include "cli/stats_text.h"
 #include "cli/text_output.h"
 
@@ -28,6 +29,10 @@ std::string Text(const FormOutcomesRequest&, const json::Object& values) {
 
 std::string Text(const TicketOutcomesRequest&, const json::Object& values) {
     return OutcomesText(values);
+}
+
+std::string Text(const PickRequest&, const json::Object& values) {
+    return PickText(values);
 }
 
 template <class Command>

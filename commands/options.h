@@ -20,6 +20,9 @@ struct Options {
     std::optional<std::string> drawsFile;  // --draws: the history to read instead of the carried
     std::optional<std::string> from;       // --from and --to: history's range, as written
     std::optional<std::string> to;
+    std::optional<std::string> include;  // --include, --exclude, --shape: pick's choice, as written
+    std::optional<std::string> exclude;
+    std::optional<std::string> shape;
     std::vector<std::string> given;  // the options given, by name
 
     bool Given(std::string_view option) const;

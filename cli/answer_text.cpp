@@ -6,6 +6,7 @@
 #include "cli/pick_text.h"
 #include "cli/stats_text.h"
 #include "cli/text_output.h"
+#include "cli/wheel_text.h"
 
 namespace betcalc {
 namespace {
@@ -33,6 +34,10 @@ std::string Text(const TicketOutcomesRequest&, const json::Object& values) {
 
 std::string Text(const PickRequest&, const json::Object& values) {
     return PickText(values);
+}
+
+std::string Text(const WheelRequest&, const json::Object& values) {
+    return WheelText(values);
 }
 
 template <class Command>

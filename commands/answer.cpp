@@ -10,6 +10,7 @@
 #include "commands/pick_command.h"
 #include "commands/stats_command.h"
 #include "commands/ticket_command.h"
+#include "commands/wheel_command.h"
 
 namespace betcalc {
 namespace {

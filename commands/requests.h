@@ -13,6 +13,7 @@
 #include "draws/draw_number.h"
 #include "picks/line_picks.h"
 #include "ticket/ticket.h"
+#include "wheels/guarantee.h"
 #include "winnings/draw_prize.h"
 
 namespace betcalc {
@@ -96,9 +97,17 @@ struct PickRequest {
     int32_t count = 1;
 };
 
+// A wheel of the pool for a guarantee: `wheel POOL --guarantee P:T`.
+struct WheelRequest {
+    static constexpr HistoryUse kHistory = HistoryUse::kOptional;
+    bet::Ticket pool;
+    bet::Guarantee guarantee;
+    bet::PrizeRules rules;
+};
+
 using Request = std::variant<FormRequest, FormOutcomesRequest, TicketOutcomesRequest, TicketRequest,
                              TicketAtDrawRequest, DrawRequest, HistoryRequest, StatsRequest,
-                             PickRequest>;
+                             PickRequest, WheelRequest>;
 
 // A wrong option, form or count of words: the usage text follows the message on stderr.
 struct UsageError {

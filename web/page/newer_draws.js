@@ -2,18 +2,29 @@
 // newer draws file. The module reads and checks them with the carried history as one history,
 // as betcalc reads a history file, and answers from them from then on; the device keeps them.
 
-import { keep, kept } from 'betquery/device_store.js';
+import { DeviceStore } from 'betquery/device_store.js';
 
 const STORAGE_KEY = 'betquery.newer-draws';
 
 // The form's fields by the file's column names; the zones are typed as one line each.
 const ZONE_COLUMNS = { basic: ['f1', 'f2', 'f3', 'f4', 'f5'], special: ['b1', 'b2'] };
 const ZONE_NAMES = { basic: '前区', special: '后区' };
+// The columns that say which draw a row is: its number, day and numbers.
+const DRAW_COLUMNS = 9;
 
-function stored() {
-  const rows = kept(STORAGE_KEY, []);
-  return Array.isArray(rows) ? rows.filter((row) => typeof row === 'string') : [];
+const drawOf = (row) => row.split(',')[0];
+const sameDraw = (a, b) => a.split(',').slice(0, DRAW_COLUMNS).join() === b.split(',').slice(0, DRAW_COLUMNS).join();
+
+function readRows(rows) {
+  if (!Array.isArray(rows)) {
+    return { value: [], damaged: true };
+  }
+  const value = rows.filter((row) => typeof row === 'string');
+  return { value, damaged: value.length !== rows.length };
 }
+
+// Of a text that is no JSON, the rows that still read whole.
+const salvageRows = (text) => (text.match(/"\d{5},[^"\\]*"/g) ?? []).map((part) => part.slice(1, -1));
 
 // A stored row that the module no longer takes still shows as its number and date.
 function drawOfRow(row) {
@@ -28,17 +39,30 @@ export class NewerDraws {
     const carried = bridge.setDraws('');
     this.header = carried.header;
     this.carried = carried.carried;
-    this.rows = stored();
-    this.draws = [];
-    // What is wrong with the rows kept on the device, when the module refuses them now.
-    this.keptFault = '';
-    const answer = this.use(this.rows);
-    if (answer.ok) {
-      this.save();
-    } else {
-      this.draws = this.rows.map(drawOfRow);
-      this.keptFault = answer.error;
+    this.store = new DeviceStore(STORAGE_KEY, { empty: [], read: readRows, salvage: salvageRows });
+    this.apply();
+  }
+
+  // The rows kept, as the module reads them; with the draws they hold.
+  get rows() {
+    return this.store.value;
+  }
+
+  // Answers from what the device holds now. What is wrong with those rows, when the module
+  // refuses them, is `keptFault`; they still show by number and date.
+  apply() {
+    const rows = this.rows;
+    const answer = this.use(rows);
+    this.keptFault = answer.ok ? '' : answer.error;
+    if (!answer.ok) {
+      this.use([]);
+      this.draws = rows.map(drawOfRow);
     }
+  }
+
+  // The draws the device holds, by number: those missing are only in this tab's memory.
+  keptDraws() {
+    return new Set(this.store.kept.map(drawOf));
   }
 
   csv(rows) {
@@ -49,16 +73,9 @@ export class NewerDraws {
   use(rows, text = this.csv(rows)) {
     const answer = this.bridge.setDraws(text);
     if (answer.ok) {
-      this.rows = answer.rows;
       this.draws = answer.draws;
-      this.keptFault = '';
     }
     return answer;
-  }
-
-  // `saved` says whether the device kept them.
-  save() {
-    this.saved = keep(STORAGE_KEY, this.rows.length ? this.rows : null);
   }
 
   // The form's texts as one row of the file: a draw number of seven digits written with five,
@@ -88,7 +105,7 @@ export class NewerDraws {
     return { row: row.join(',') };
   }
 
-  // Adds the typed draw after the others: {ok} or {message, column}.
+  // Adds the typed draw after the others: {draw, kept} or {message, column}.
   add(values) {
     const made = this.rowOf(values);
     if (!made.row) {
@@ -101,45 +118,83 @@ export class NewerDraws {
     if (!answer.ok) {
       return { message: answer.error, column: answer.column };
     }
-    this.save();
-    return { ok: true };
+    const { kept } = this.store.change((rows) => [...rows, made.row]);
+    return { draw: this.draws.at(-1).draw, kept };
   }
 
   // Reads a newer draws file: its draws after the page's own take the place of those added
-  // before, which stay only where they follow the file's last. {added} or {message, line}.
+  // before, which stay only where they follow the file's last. {added, kept} or {message, line};
+  // a file that does not go with the draws added after it changes nothing.
   openFile(text) {
-    const before = { rows: this.rows, draws: this.draws };
-    const answer = this.use(this.rows, text);
+    const before = this.rows;
+    const answer = this.use(before, text);
     if (!answer.ok) {
       return { message: answer.error, line: answer.line };
     }
     if (answer.draws.length === 0) {
-      this.use(before.rows);
+      this.apply();
       return { added: 0 };
     }
     const last = answer.draws.at(-1).draw;
-    const later = before.rows.filter((_, i) => before.draws[i]?.draw > last);
-    const added = answer.draws.length;
-    if (later.length) {
-      this.use([...this.rows, ...later]);
+    const later = before.filter((row) => drawOf(row) > last);
+    const rows = [...answer.rows, ...later];
+    const joined = this.use(rows);
+    if (!joined.ok) {
+      this.apply();
+      return { message: `与已加入的第${drawOf(later[0])}期起各期接不上：${joined.error}`, line: null };
     }
-    this.save();
-    return { added, kept: this.draws.length - added };
+    const { kept } = this.store.change(() => rows);
+    return { added: answer.draws.length, kept };
   }
 
-  // Removes the draw and those after it, which would no longer follow.
-  removeFrom(index) {
-    const rows = this.rows.slice(0, index);
-    if (this.keptFault) {
-      this.rows = rows;
-      this.draws = this.draws.slice(0, index);
-      const answer = this.use(rows);
-      if (!answer.ok) {
-        this.keptFault = answer.error;
-      }
-    } else {
-      this.use(rows);
+  // Removes the draw and those after it, which would no longer follow: {removed: the rows
+  // taken out, kept}.
+  removeFrom(draw) {
+    let removed = [];
+    const { kept } = this.store.change((rows) => {
+      removed = rows.filter((row) => drawOf(row) >= draw);
+      return removed.length ? rows.filter((row) => drawOf(row) < draw) : undefined;
+    });
+    this.apply();
+    return { removed, kept };
+  }
+
+  // Adds rows (a backup's, or those just removed) to those the device holds, a draw held both
+  // ways kept once:
+  // {added, kept} or {message} with nothing changed when they do not make one history.
+  merge(incoming) {
+    const rows = this.rows;
+    const byDraw = new Map(rows.map((row) => [drawOf(row), row]));
+    const clash = incoming.find((row) => byDraw.has(drawOf(row)) && !sameDraw(byDraw.get(drawOf(row)), row));
+    if (clash) {
+      return { message: `第${drawOf(clash)}期的日期或号码与本机已有的不同` };
     }
-    this.save();
+    const fresh = incoming.filter((row) => !byDraw.has(drawOf(row)));
+    if (fresh.length === 0) {
+      return { added: 0, kept: true };
+    }
+    const merged = [...rows, ...fresh].sort((a, b) => Number(drawOf(a)) - Number(drawOf(b)));
+    const answer = this.use(merged);
+    if (!answer.ok) {
+      this.apply();
+      return { message: answer.error };
+    }
+    const { kept } = this.store.change((now) => {
+      const held = new Set(now.map(drawOf));
+      return [...now, ...fresh.filter((row) => !held.has(drawOf(row)))]
+        .sort((a, b) => Number(drawOf(a)) - Number(drawOf(b)));
+    });
+    return { added: fresh.length, kept };
+  }
+
+  // Calls `listener({elsewhere})` when the kept draws changed; another tab's change is
+  // answered from first.
+  onChange(listener) {
+    this.store.onChange((change) => {
+      if (change.elsewhere) {
+        this.apply();
+      }
+      listener(change);
+    });
   }
 }

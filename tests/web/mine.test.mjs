@@ -181,6 +181,30 @@ describe('newer draws', () => {
     }
   });
 
+  test('the form reads numbers as the ticket boxes do: full-width, or two digits each without blanks', async () => {
+    const cases = [
+      { draw: '２０２６１３４', basic: '０３０７２２２８３３', special: '０１１２' },
+      { draw: '26134', basic: '0307222833', special: '0112' },
+      { draw: '26134', basic: '3、7、22、28、33', special: '1 12' },
+    ];
+    const { page, problems, close } = await openPage(browser, '#mine');
+    try {
+      for (const values of cases) {
+        await addDraw(page, { ...values, date: '2026-11-23' });
+        assert.equal(await message(page, 'draws'), '已加入第26134期', values.basic);
+        assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('betquery.newer-draws'))),
+                         [draw26134.row.split(',').slice(0, 9).concat(Array(26).fill('')).join(',')], values.basic);
+        await page.getByRole('button', { name: '删除第26134期' }).click();
+      }
+      // Nine digits are no five numbers of two: the form counts what it was given.
+      await addDraw(page, { draw: '26134', date: '2026-11-23', basic: '030722283', special: '0112' });
+      assert.equal(await message(page, 'draws'), '前区应填5个号码，现在是1个');
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
   test('a bad draw is refused with what is wrong, the box marked, nothing added', async () => {
     const spoiled = (changes) => ({ ...draw26135.values, draw: '26134', date: '2026-11-23', ...changes });
     const cases = [

@@ -3,6 +3,7 @@
 // as betcalc reads a history file, and answers from them from then on; the device keeps them.
 
 import { DeviceStore } from 'betquery/device_store.js';
+import { drawNumberOf } from 'betquery/draw_list.js';
 
 const STORAGE_KEY = 'betquery.newer-draws';
 
@@ -78,14 +79,35 @@ export class NewerDraws {
     return answer;
   }
 
-  // The form's texts as one row of the file: a draw number of seven digits written with five,
-  // a day such as 2026/11/3 or 2026年11月3日 as 2026-11-03, the zones split at blanks or
-  // commas, a number of one digit written with two, thousands separators dropped from the
-  // amounts. {row} or {message, column} when a zone has another count of numbers.
+  // The zones' numbers as the core's ticket reader reads them (full-width digits, blanks, commas
+  // or 、 between them), when both are typed and read as one bet of five and two; a run of two
+  // digits a number is spaced first. null otherwise.
+  zonesRead(values) {
+    const spaced = (zone) => String(values[zone] ?? '').trim().replace(/^[0-9\uFF10-\uFF19]+$/, (run) =>
+      (run.length === ZONE_COLUMNS[zone].length * 2 ? run.match(/.{2}/gu).join(' ') : run));
+    const [basic, special] = [spaced('basic'), spaced('special')];
+    if (!basic || !special) {
+      return null;
+    }
+    const read = this.bridge.run(['--json', 'ticket', `${basic} + ${special}`]);
+    const answer = read.answer ?? {};
+    if (read.status !== 0 || answer.form !== 'compound') {
+      return null;
+    }
+    const [front, back] = answer.ticket.split(' + ').map((zone) => zone.split(' '));
+    return { basic: front, special: back };
+  }
+
+  // The form's texts as one row of the file: a draw number as the draw boxes read it,
+  // a day such as 2026/11/3 or 2026年11月3日 as 2026-11-03, the zones as the ticket reader reads
+  // them or else split at blanks or commas, a number of one digit written with two, thousands
+  // separators dropped from the amounts. {row} or {message, column} when a zone has another
+  // count of numbers.
   rowOf(values) {
     const fields = {};
+    const read = this.zonesRead(values);
     for (const [zone, columns] of Object.entries(ZONE_COLUMNS)) {
-      const numbers = String(values[zone] ?? '').split(/[\s,，、]+/).filter(Boolean)
+      const numbers = read?.[zone] ?? String(values[zone] ?? '').split(/[\s,，、]+/).filter(Boolean)
         .map((number) => (/^\d$/.test(number) ? `0${number}` : number));
       if (numbers.length !== 0 && numbers.length !== columns.length) {
         return { message: `${ZONE_NAMES[zone]}应填${columns.length}个号码，现在是${numbers.length}个`,
@@ -93,8 +115,7 @@ export class NewerDraws {
       }
       columns.forEach((column, i) => { fields[column] = numbers[i] ?? ''; });
     }
-    const number = String(values.draw ?? '').trim();
-    fields.draw = /^20\d{5}$/.test(number) ? number.slice(2) : number;
+    fields.draw = drawNumberOf(values.draw) ?? String(values.draw ?? '').trim();
     const day = /^(\d{4})[-/.年](\d{1,2})[-/.月](\d{1,2})日?$/.exec(String(values.date ?? '').trim());
     fields.date = day ? `${day[1]}-${day[2].padStart(2, '0')}-${day[3].padStart(2, '0')}`
       : String(values.date ?? '').trim();

@@ -11,8 +11,8 @@ import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
 import { launch, openPage, pageUrl, readPanel, ready, watchConsole } from './support/page.mjs';
 import {
-  addDraw, betcalcWith, carriedText, draw26134, draw26135, expectedRow, expectedTotals, header, keepTicket, message,
-  newerDraws, readTickets, winningRows,
+  addDraw, betcalcOver, betcalcWith, carriedText, draw26134, draw26135, expectedRow, expectedTotals, header, keepTicket,
+  message, newerDraws, readTickets, rowOf, winningRows,
 } from './support/mine.mjs';
 import { serveSite } from './support/site.mjs';
 
@@ -178,6 +178,60 @@ describe('newer draws', () => {
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
+    }
+  });
+
+  test('a carried draw announced in part is completed, checked as a newer one, and prices its wins', async () => {
+    const carriedRow = (draw) => carriedText.split('\n').find((line) => line.startsWith(`${draw},`));
+    // 26133 is carried with its day and numbers only.
+    assert.equal(carriedRow('26133'), '26133,2026-11-21,10,11,25,30,32,09,10,,,,,,,,,,,,,,,,,,,,,,,,,,');
+    const [draw, date, f1, f2, f3, f4, f5, b1, b2] = carriedRow('26133').split(',');
+    const completed = rowOf({ draw, date, f1, f2, f3, f4, f5, b1, b2, pool: '900000000', c2: '3', y2: '250000' });
+    const withCompleted = (...rows) => carriedText.replace(carriedRow('26133'), completed) +
+      rows.map((row) => `${row}\n`).join('');
+    const ticket = { name: '守号', ticket: '10 11 25 30 32 + 09 01', from: '26133', to: '26134' };
+    const { page, problems, close } = await openSite('#mine');
+    try {
+      await keepTicket(page, ticket);
+      assert.equal((await readTickets(page))[0].rows[0].prize_yuan, '二等奖金额未公布');
+      // Only the number and what the announcement lacks are typed.
+      await addDraw(page, { draw: '26133', pool: '900,000,000', c2: '3', y2: '250000' });
+      assert.equal(await message(page, 'draws'), '已补全第26133期');
+      assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('betquery.newer-draws'))), [completed]);
+      assert.equal(await page.locator('[data-completed-draw="26133"]').count(), 1);
+      const won = betcalcOver(withCompleted(), 'ticket', ticket.ticket, '26133').json;
+      assert.equal(won.prize_yuan, 250000);
+      assert.deepEqual((await readTickets(page))[0].rows, [expectedRow(won)]);
+
+      const refusals = [
+        [{ draw: '26133', y2: '1' }, '第26133期已补全过，如需改动请先删除'],
+        [{ draw: '26095', pool: '1' }, '第26095期的公告本页已有，没有可补全的'],
+        [{ draw: '26120', y1: '8百万' }, '一等奖单注奖金“8百万”不是整数（不知道可不填）'],
+        [{ draw: '26120', date: '2026-10-21', basic: '01 02 03 04 05', special: '01 02', y1: '1' },
+         '第26120期的日期或号码与本页已有的开奖不同'],
+      ];
+      for (const [values, said] of refusals) {
+        await addDraw(page, values);
+        assert.equal(await message(page, 'draws'), said, values.draw);
+        assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('betquery.newer-draws'))), [completed]);
+        await page.locator('[data-mine-form="draw"]').evaluate((form) => form.reset());
+      }
+
+      // A newer draw follows the completed one, answered as betcalc answers the file with both.
+      await addDraw(page, draw26134.values);
+      assert.equal(await message(page, 'draws'), '已加入第26134期');
+      const rows = (await readTickets(page))[0].rows;
+      assert.deepEqual(rows, winningRows((...args) => betcalcOver(withCompleted(draw26134.row), ...args), [],
+                                         ticket.ticket, '26133', '26134'));
+      await reload(page);
+      assert.deepEqual((await readTickets(page))[0].rows, rows);
+      await page.getByRole('button', { name: '删除第26133期的补全' }).click();
+      assert.equal(await message(page, 'draws'), '已删除第26133期的补全');
+      assert.deepEqual(await newerDraws(page), ['26134']);
+      assert.equal((await readTickets(page))[0].rows[0].prize_yuan, '二等奖金额未公布');
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
     }
   });
 

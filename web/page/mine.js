@@ -172,7 +172,8 @@ class MineTab {
     }
     this.view.setValues('draw', {});
     this.keepTyped();
-    this.said('draws', added.kept, `已加入第${added.draw}期`, `第${added.draw}期${NOT_KEPT}`);
+    this.said('draws', added.kept, added.completing ? `已补全第${added.draw}期` : `已加入第${added.draw}期`,
+              added.completing ? `第${added.draw}期的补全${NOT_KEPT}` : `第${added.draw}期${NOT_KEPT}`);
     this.historyChanged();
   }
 
@@ -181,7 +182,8 @@ class MineTab {
     if (removed.length === 0) {
       return;
     }
-    const what = removed.length > 1 ? `第${draw}期及之后的${removed.length - 1}期` : `第${draw}期`;
+    const what = Number(draw) <= Number(this.draws.carried) ? `第${draw}期的补全`
+      : removed.length > 1 ? `第${draw}期及之后的${removed.length - 1}期` : `第${draw}期`;
     this.said('draws', kept, `已删除${what}`, `删除${what}未能保存在本机，重新载入本页后还会出现`, {
       label: `恢复${what}`,
       action: () => {
@@ -284,7 +286,8 @@ class MineTab {
     const latest = this.draw();
     const carried = this.carriedDraw;
     this.view.showCarried(carried
-      ? `本页的开奖数据到第${carried.draw}期（${carried.date}）为止，可加入之后各期的开奖。`
+      ? `本页的开奖数据到第${carried.draw}期（${carried.date}）为止，可加入之后各期的开奖；` +
+        '已有的一期若奖金未公布，填期号和已公布的奖金即可补全。'
       : '');
     const keptDraws = this.draws.keptDraws();
     this.showNotice('draws', '新开奖', '期', this.draws.store, keptDraws.size);
@@ -292,7 +295,7 @@ class MineTab {
       this.view.showMessage('draws',
         `保存在本机的新开奖与本页的开奖数据不符：${this.draws.keptFault}。请删除后重新加入。`);
     }
-    this.view.showDraws(this.draws.draws, (draw) => !keptDraws.has(draw));
+    this.view.showDraws(this.draws.draws, this.draws.completed, (draw) => !keptDraws.has(draw));
     const keptIds = this.tickets.keptIds();
     this.showNotice('tickets', '彩票', '张', this.tickets.store, keptIds.size);
     this.view.showTickets(this.tickets.list.map((ticket) => ({

@@ -286,15 +286,21 @@ export class MineView {
       ...tickets.map(({ ticket, results, onlyHere }) => ticketCard(ticket, results, onlyHere)));
   }
 
-  // `draws`: [{draw, date, numbers}], oldest first; `onlyHere(draw)` for those the device did
-  // not keep.
-  showDraws(draws, onlyHere) {
-    this.panel.querySelector('[data-newer-draws]').replaceChildren(...draws.map((draw, i) =>
-      element('li', { 'data-newer-draw': draw.draw, ...(onlyHere(draw.draw) ? { 'data-only-here': '' } : {}) },
+  // `draws`: [{draw, date, numbers}], oldest first, and `completed`: [{draw}], the carried
+  // draws completed here; `onlyHere(draw)` for those the device did not keep.
+  showDraws(draws, completed, onlyHere) {
+    const notKept = (draw) => (onlyHere(draw) ? [element('span', { class: 'message' }, '只在本页，未能保存在本机'), ' '] : []);
+    const only = (draw) => (onlyHere(draw) ? { 'data-only-here': '' } : {});
+    this.panel.querySelector('[data-newer-draws]').replaceChildren(
+      ...completed.map(({ draw }) => element('li', { 'data-completed-draw': draw, ...only(draw) },
+        element('span', { class: 'term' }, `第${draw}期`), ' ',
+        element('span', { class: 'term' }, '已补全公告'), ' ', ...notKept(draw),
+        element('button', { type: 'button', class: 'small', 'data-remove-draw': draw,
+                            'aria-label': `删除第${draw}期的补全` }, '删除'))),
+      ...draws.map((draw, i) => element('li', { 'data-newer-draw': draw.draw, ...only(draw.draw) },
         element('span', { class: 'term' }, `第${draw.draw}期`), ' ',
         element('span', { class: 'term' }, draw.date), ' ',
-        element('span', { class: 'term' }, draw.numbers), ' ',
-        onlyHere(draw.draw) ? element('span', { class: 'message' }, '只在本页，未能保存在本机') : '',
+        element('span', { class: 'term' }, draw.numbers), ' ', ...notKept(draw.draw),
         element('button', { type: 'button', class: 'small', 'data-remove-draw': draw.draw,
                             'aria-label': i < draws.length - 1
                               ? `删除第${draw.draw}期及之后加入的各期` : `删除第${draw.draw}期` },

@@ -1,6 +1,7 @@
 // The draws a player adds after the page's own history: typed one at a time or read from a
-// newer draws file. The module reads and checks them with the carried history as one history,
-// as betcalc reads a history file, and answers from them from then on; the device keeps them.
+// newer draws file; and rows that complete a carried draw whose announcement the page lacks in
+// part. The module reads and checks them with the carried history as one history, as betcalc
+// reads a history file, and answers from them from then on; the device keeps them.
 
 import { DeviceStore } from 'betquery/device_store.js';
 import { drawNumberOf } from 'betquery/draw_list.js';
@@ -14,6 +15,7 @@ const ZONE_NAMES = { basic: '前区', special: '后区' };
 const DRAW_COLUMNS = 9;
 
 const drawOf = (row) => row.split(',')[0];
+const byDraw = (a, b) => Number(drawOf(a)) - Number(drawOf(b));
 const sameDraw = (a, b) => a.split(',').slice(0, DRAW_COLUMNS).join() === b.split(',').slice(0, DRAW_COLUMNS).join();
 
 function readRows(rows) {
@@ -57,7 +59,7 @@ export class NewerDraws {
     this.keptFault = answer.ok ? '' : answer.error;
     if (!answer.ok) {
       this.use([]);
-      this.draws = rows.map(drawOfRow);
+      this.draws = rows.filter((row) => !this.completes(row)).map(drawOfRow);
     }
   }
 
@@ -66,8 +68,44 @@ export class NewerDraws {
     return new Set(this.store.kept.map(drawOf));
   }
 
+  // A row for a draw the page carries, which completes it.
+  completes(row) {
+    return Number(drawOf(row)) <= Number(this.carried);
+  }
+
+  // The carried draws that kept rows complete, oldest first: {draw, date}.
+  get completed() {
+    return this.rows.filter((row) => this.completes(row)).map(drawOfRow);
+  }
+
+  // The carried draw's row as the module gives it, with no announced values; null for a draw
+  // the history does not hold.
+  carriedRow(number) {
+    const read = this.bridge.run(['--json', 'draw', number]);
+    if (read.status !== 0) {
+      return null;
+    }
+    const { draw, date, basic, special } = read.answer;
+    const fields = { draw, date };
+    [...basic, ...special].forEach((n, i) => {
+      fields[[...ZONE_COLUMNS.basic, ...ZONE_COLUMNS.special][i]] = String(n).padStart(2, '0');
+    });
+    return this.header.split(',').map((column) => fields[column] ?? '').join(',');
+  }
+
+  // The rows as one file: the rows that complete carried draws go on with each carried draw up
+  // to the latest, as the module reads a file that starts within its history.
   csv(rows) {
-    return rows.length ? [this.header, ...rows].join('\n') + '\n' : '';
+    if (rows.length === 0) {
+      return '';
+    }
+    const completing = rows.filter((row) => this.completes(row)).sort(byDraw);
+    const held = new Set(completing.map(drawOf));
+    const between = completing.length === 0 ? [] : this.bridge.draws().draws.map(([number]) => number)
+      .filter((number) => number > drawOf(completing[0]) && number <= this.carried && !held.has(number))
+      .map((number) => this.carriedRow(number));
+    const newer = rows.filter((row) => !this.completes(row));
+    return [this.header, ...[...completing, ...between].sort(byDraw), ...newer].join('\n') + '\n';
   }
 
   // Asks the module to answer from these rows; on success they are the page's.
@@ -75,8 +113,22 @@ export class NewerDraws {
     const answer = this.bridge.setDraws(text);
     if (answer.ok) {
       this.draws = answer.draws;
+      this.completedCount = answer.completed ?? 0;
     }
     return answer;
+  }
+
+  // The form's texts, with the day and numbers of a carried draw left empty taken from the
+  // history, so that completing a draw asks only for what its announcement lacks.
+  withHeldDraw(values) {
+    const number = drawNumberOf(values.draw);
+    const empty = ['date', 'basic', 'special'].every((name) => !String(values[name] ?? '').trim());
+    const row = number && number <= this.carried && empty ? this.carriedRow(number) : null;
+    if (!row) {
+      return values;
+    }
+    const fields = row.split(',');
+    return { ...values, date: fields[1], basic: fields.slice(2, 7).join(' '), special: fields.slice(7, 9).join(' ') };
   }
 
   // The zones' numbers as the core's ticket reader reads them (full-width digits, blanks, commas
@@ -126,21 +178,32 @@ export class NewerDraws {
     return { row: row.join(',') };
   }
 
-  // Adds the typed draw after the others: {draw, kept} or {message, column}.
+  // Adds the typed draw after the others, or completes a carried draw: {draw, completing,
+  // kept} or {message, column}.
   add(values) {
-    const made = this.rowOf(values);
+    const made = this.rowOf(this.withHeldDraw(values));
     if (!made.row) {
       return made;
     }
     if (this.keptFault) {
       return { message: '请先删除与本页不符的新开奖' };
     }
-    const answer = this.use([...this.rows, made.row]);
+    const draw = drawOf(made.row);
+    const completing = this.completes(made.row);
+    if (completing && this.rows.some((row) => drawOf(row) === draw)) {
+      return { message: `第${draw}期已补全过，如需改动请先删除`, column: 'draw' };
+    }
+    const before = this.completedCount;
+    const answer = this.use([...this.rows, made.row].sort(byDraw));
     if (!answer.ok) {
       return { message: answer.error, column: answer.column };
     }
-    const { kept } = this.store.change((rows) => [...rows, made.row]);
-    return { draw: this.draws.at(-1).draw, kept };
+    if (completing && (answer.completed ?? 0) <= before) {
+      this.apply();
+      return { message: `第${draw}期的公告本页已有，没有可补全的`, column: 'draw' };
+    }
+    const { kept } = this.store.change((rows) => [...rows, made.row].sort(byDraw));
+    return { draw, completing, kept };
   }
 
   // Reads a newer draws file: its draws after the page's own take the place of those added
@@ -158,7 +221,7 @@ export class NewerDraws {
     }
     const last = answer.draws.at(-1).draw;
     const later = before.filter((row) => drawOf(row) > last);
-    const rows = [...answer.rows, ...later];
+    const rows = [...before.filter((row) => this.completes(row)), ...answer.rows, ...later];
     const joined = this.use(rows);
     if (!joined.ok) {
       this.apply();
@@ -168,13 +231,15 @@ export class NewerDraws {
     return { added: answer.draws.length, kept };
   }
 
-  // Removes the draw and those after it, which would no longer follow: {removed: the rows
-  // taken out, kept}.
+  // Removes a newer draw and those after it, which would no longer follow, or the row that
+  // completes a carried draw: {removed: the rows taken out, kept}.
   removeFrom(draw) {
     let removed = [];
+    const goes = Number(draw) <= Number(this.carried) ? (row) => drawOf(row) === draw
+      : (row) => drawOf(row) >= draw;
     const { kept } = this.store.change((rows) => {
-      removed = rows.filter((row) => drawOf(row) >= draw);
-      return removed.length ? rows.filter((row) => drawOf(row) < draw) : undefined;
+      removed = rows.filter(goes);
+      return removed.length ? rows.filter((row) => !goes(row)) : undefined;
     });
     this.apply();
     return { removed, kept };
@@ -185,16 +250,16 @@ export class NewerDraws {
   // {added, kept} or {message} with nothing changed when they do not make one history.
   merge(incoming) {
     const rows = this.rows;
-    const byDraw = new Map(rows.map((row) => [drawOf(row), row]));
-    const clash = incoming.find((row) => byDraw.has(drawOf(row)) && !sameDraw(byDraw.get(drawOf(row)), row));
+    const here = new Map(rows.map((row) => [drawOf(row), row]));
+    const clash = incoming.find((row) => here.has(drawOf(row)) && !sameDraw(here.get(drawOf(row)), row));
     if (clash) {
       return { message: `第${drawOf(clash)}期的日期或号码与本机已有的不同` };
     }
-    const fresh = incoming.filter((row) => !byDraw.has(drawOf(row)));
+    const fresh = incoming.filter((row) => !here.has(drawOf(row)));
     if (fresh.length === 0) {
       return { added: 0, kept: true };
     }
-    const merged = [...rows, ...fresh].sort((a, b) => Number(drawOf(a)) - Number(drawOf(b)));
+    const merged = [...rows, ...fresh].sort(byDraw);
     const answer = this.use(merged);
     if (!answer.ok) {
       this.apply();
@@ -202,8 +267,7 @@ export class NewerDraws {
     }
     const { kept } = this.store.change((now) => {
       const held = new Set(now.map(drawOf));
-      return [...now, ...fresh.filter((row) => !held.has(drawOf(row)))]
-        .sort((a, b) => Number(drawOf(a)) - Number(drawOf(b)));
+      return [...now, ...fresh.filter((row) => !held.has(drawOf(row)))].sort(byDraw);
     });
     return { added: fresh.length, kept };
   }

@@ -30,16 +30,21 @@ export const draw26135 = {
                b1: '06', b2: '07' }),
 };
 
-// betcalc over the carried history with these rows after it.
-export function betcalcWith(rows, ...args) {
+// betcalc over this history text.
+export function betcalcOver(text, ...args) {
   const scratch = mkdtempSync(join(tmpdir(), 'betquery-mine-'));
   try {
     const file = join(scratch, 'draws.csv');
-    writeFileSync(file, carriedText + rows.map((row) => `${row}\n`).join(''));
+    writeFileSync(file, text);
     return betcalc('--draws', file, ...args);
   } finally {
     rmSync(scratch, { recursive: true, force: true });
   }
+}
+
+// betcalc over the carried history with these rows after it.
+export function betcalcWith(rows, ...args) {
+  return betcalcOver(carriedText + rows.map((row) => `${row}\n`).join(''), ...args);
 }
 
 export async function addDraw(page, values) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/run.h"
+#include "commands/run.h"
 #include "draws/carried_draws.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/run.h"
+#include "commands/run.h"
 
 namespace {
 

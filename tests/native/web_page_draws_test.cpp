@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/run.h"
+#include "commands/run.h"
 #include "draws/carried_draws.h"
 #include "draws/draws_csv.h"
 

@@ -1,7 +1,8 @@
-// The 我的 tab as a player uses it: newer draws typed in or read from a file, checked as betcalc
-// checks a history file and kept on the device; tickets kept with their result in every draw
-// bought for, as `betcalc --json ticket TICKET DRAW` gives it over the same history (the
-// carried file plus the added rows, through --draws). Also the tab's quality gates. What is
+// The 我的 tab as a player uses it: newer draws typed in or read from a file, and carried draws
+// completed, checked as betcalc checks a history file and kept on the device; tickets kept with
+// their totals as `betcalc history` gives them and each winning draw as `betcalc --json ticket
+// TICKET DRAW` gives it over the same history (the carried file plus the added rows, through
+// --draws). Also the tab's quality gates. What is
 // kept across a reload is tried on the site served over HTTP: a page opened from disk has an
 // opaque origin, whose storage Chromium may start afresh when a reload changes its process.
 import assert from 'node:assert/strict';

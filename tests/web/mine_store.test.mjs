@@ -13,6 +13,7 @@ import {
 } from './support/mine.mjs';
 import { ready } from './support/page.mjs';
 import { launchWithProfile, serveSite } from './support/site.mjs';
+import { openTool } from './support/tabs.mjs';
 
 const TICKETS_KEY = 'betquery.my-tickets';
 const DRAWS_KEY = 'betquery.newer-draws';
@@ -110,7 +111,7 @@ describe('two tabs of one browser', () => {
       await addDraw(b, draw26134.values);
       // A answers from the new draw at once where it shows: 对奖 by the draw's number.
       await a.waitForFunction(() => document.querySelector('[data-form="compound"]:not([hidden])'));
-      await a.getByRole('tab', { name: '我的' }).click();
+      await openTool(a, '我的');
       await a.waitForFunction(() => document.querySelector('[data-my-ticket] tr[data-draw="26134"]'));
       const [shown] = await readTickets(a);
       assert.equal(shown.waiting, '26135');

@@ -59,6 +59,7 @@ export class DeviceStore {
   get kept() {
     const text = storedText(this.key);
     if (text === null) {
+      this.damage = null;
       return this.empty;
     }
     let read;

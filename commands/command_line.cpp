@@ -5,55 +5,13 @@
 
 #include "arith/decimal_text.h"
 #include "commands/draw_command.h"
+#include "commands/form_command.h"
 #include "commands/history_command.h"
+#include "commands/outcomes_command.h"
 #include "commands/ticket_command.h"
 
 namespace betcalc {
 namespace {
-
-// The box's text for the field: its argument, or the fixed text of a box the user cannot reach.
-// Empty for a box that the command leaves out (the hits, for outcomes).
-std::optional<std::string_view> BoxText(const Form& form, const bet::InputField& field,
-                                        std::span<const std::string_view> arguments) {
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (form.arguments[i].field == &field) {
-            return arguments[i];
-        }
-    }
-    const auto hidden =
-        std::find_if(form.hiddenBoxes.begin(), form.hiddenBoxes.end(),
-                     [&field](const HiddenBox& box) { return box.field == &field; });
-    if (hidden == form.hiddenBoxes.end()) {
-        return std::nullopt;
-    }
-    return hidden->text;
-}
-
-// Reads the boxes in the window's exchange order, which stops at the first refused box.
-void ReadValues(CommandLine& line, std::span<const std::string_view> arguments) {
-    for (const bet::InputField* field : line.form->exchangeOrder) {
-        const std::optional<std::string_view> box = BoxText(*line.form, *field, arguments);
-        if (!box) {
-            continue;
-        }
-        const std::string_view text = *box;
-        const std::string name = std::string("argument ") + field->name;
-        const std::optional<uint32_t> value = bet::ParseUnsignedDecimal(text);
-        if (!value) {
-            line.status = CommandStatus::kArgumentError;
-            line.error = name + ": \"" + std::string(text) + "\" is not an unsigned decimal number";
-            return;
-        }
-        if (!field->Accepts(*value)) {
-            line.status = CommandStatus::kArgumentError;
-            line.error = name + ": " + std::to_string(*value) + " is outside the range " +
-                         std::to_string(field->min) + " to " + std::to_string(field->max);
-            return;
-        }
-        line.values.Set(*field, *value);
-    }
-    line.status = CommandStatus::kQuery;
-}
 
 // The error for a name no edition has, else empty.
 std::string ReadEdition(bet::PrizeRules& rules, std::string_view name) {
@@ -136,26 +94,65 @@ struct OptionReader {
     }
 };
 
-// What a command on real draws does not take.
-std::string NotForDraws(const Options& options, std::string_view command,
-                        std::initializer_list<std::string_view> options_) {
-    for (const std::string_view option : options_) {
-        if (options.Given(option)) {
-            return std::string(option) + " does not apply to " + std::string(command) +
-                   ": each draw is priced under its own rules";
+// The command's own reader, by the word that names it; the forms' names come after these.
+struct Command {
+    std::string_view word;
+    RequestRead (*read)(std::span<const std::string_view> arguments, const Options& options);
+};
+
+constexpr Command kCommands[] = {
+    {kDrawCommand, ReadDrawRequest},
+    {kHistoryCommand, ReadHistoryRequest},
+    {kOutcomesCommand, ReadOutcomesRequest},
+    {kTicketCommand, ReadTicketRequest},
+};
+
+RequestRead ReadRequest(std::span<const std::string_view> args, const Options& options) {
+    if (args.empty()) {
+        return UsageError{"no form given"};
+    }
+    const std::string_view name = args.front();
+    if ((options.from || options.to) && name != kHistoryCommand) {
+        return UsageError{std::string(options.from ? "--from" : "--to") + " applies only to " +
+                          std::string(kHistoryCommand)};
+    }
+    for (const Command& command : kCommands) {
+        if (command.word == name) {
+            return command.read(args.subspan(1), options);
         }
     }
-    return {};
+    return ReadFormRequest(args, options);
+}
+
+std::variant<Request, HelpRequest, UsageError, ArgumentError> Widened(RequestRead read) {
+    return std::visit(
+        [](auto&& each) -> std::variant<Request, HelpRequest, UsageError, ArgumentError> {
+            return std::move(each);
+        },
+        std::move(read));
+}
+
+std::variant<Request, HelpRequest, UsageError, ArgumentError> ReadWords(
+    Options& options, const OptionReader& reader, std::span<const std::string_view> words) {
+    if (!reader.error.empty()) {
+        return UsageError{reader.error};
+    }
+    options.given.assign(reader.seen.begin(), reader.seen.end());
+    if (options.rules.poolHigh && !bet::EditionTable(options.rules.edition).hasHighPool) {
+        return UsageError{"--pool-high applies only to --rules 2026"};
+    }
+    RequestRead read = ReadRequest(words, options);
+    const Request* request = std::get_if<Request>(&read);
+    if (request && options.drawsFile && HistoryUseOf(*request) == HistoryUse::kNone) {
+        return UsageError{"--draws does not apply: the command reads no draw history"};
+    }
+    return Widened(std::move(read));
 }
 
 }  // namespace
 
-bool Options::Given(std::string_view option) const {
-    return std::find(given.begin(), given.end(), option) != given.end();
-}
-
-CommandLine ReadCommandLine(std::span<const std::string_view> all, HistoryAccess& history) {
-    CommandLine line;
+CommandLine ReadCommandLine(std::span<const std::string_view> all) {
+    CommandLine line{{}, UsageError{}};
     OptionReader reader{line.options, {}, {}};
     std::vector<std::string_view> words;
     for (size_t at = 0; at < all.size();) {
@@ -166,82 +163,10 @@ CommandLine ReadCommandLine(std::span<const std::string_view> all, HistoryAccess
         }
     }
     if (std::find(reader.seen.begin(), reader.seen.end(), "--help") != reader.seen.end()) {
-        line.status = CommandStatus::kHelp;
+        line.read = HelpRequest{};
         return line;
     }
-    if (!reader.error.empty()) {
-        line.error = reader.error;
-        return line;
-    }
-    line.options.given.assign(reader.seen.begin(), reader.seen.end());
-    if (line.options.drawsFile) {
-        history.ReadFrom(*line.options.drawsFile);
-    }
-    if (line.options.rules.poolHigh && !bet::EditionTable(line.options.rules.edition).hasHighPool) {
-        line.error = "--pool-high applies only to --rules 2026";
-        return line;
-    }
-    const std::span<const std::string_view> args = words;
-    size_t next = 0;
-    if (next == args.size()) {
-        line.error = "no form given";
-        return line;
-    }
-    std::string_view formName = args[next++];
-    if ((line.options.from || line.options.to) && formName != kHistoryCommand) {
-        line.error = std::string(line.options.from ? "--from" : "--to") + " applies only to " +
-                     std::string(kHistoryCommand);
-        return line;
-    }
-    if (formName == kDrawCommand) {
-        line.error = NotForDraws(line.options, kDrawCommand,
-                                 {"--rules", "--pool-high", "--addon", "--multiple", "--classes"});
-        if (line.error.empty()) {
-            ReadDrawCommand(line, args.subspan(next), history);
-        }
-        return line;
-    }
-    if (formName == kHistoryCommand) {
-        line.error =
-            NotForDraws(line.options, kHistoryCommand, {"--rules", "--pool-high", "--classes"});
-        if (line.error.empty()) {
-            ReadHistoryCommand(line, args.subspan(next), history);
-        }
-        return line;
-    }
-    if (formName == kOutcomesCommand) {
-        line.outcomes = true;
-        if (line.options.classes) {
-            line.error = "--classes does not apply to outcomes";
-            return line;
-        }
-        if (next == args.size()) {
-            line.error = "outcomes: no form given";
-            return line;
-        }
-        formName = args[next++];
-    }
-    if (formName == kTicketCommand) {
-        ReadTicketCommand(line, args.subspan(next), history);
-        return line;
-    }
-    const auto form = std::find_if(Forms().begin(), Forms().end(),
-                                   [formName](const Form& each) { return each.name == formName; });
-    if (form == Forms().end()) {
-        line.error = "unknown form " + std::string(formName);
-        return line;
-    }
-    line.form = &*form;
-    const std::span<const std::string_view> arguments = args.subspan(next);
-    // The outcomes of a bet take its bet part alone, the leading arguments.
-    const size_t expected = line.outcomes ? form->betArguments : form->arguments.size();
-    if (arguments.size() != expected) {
-        line.error = std::string(line.outcomes ? "outcomes " : "") + std::string(formName) +
-                     " takes " + std::to_string(expected) + " arguments, not " +
-                     std::to_string(arguments.size());
-        return line;
-    }
-    ReadValues(line, arguments);
+    line.read = ReadWords(line.options, reader, words);
     return line;
 }
 

@@ -26,19 +26,28 @@ bool IsDrawNumberText(std::string_view text) {
            std::all_of(plain.begin(), plain.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-FoundDraw FindDraw(const bet::DrawHistory& history, std::string_view text, std::string_view what) {
+DrawNumberRead ReadDrawArgument(std::string_view text, std::string_view what) {
     const std::optional<bet::DrawNumber> number = bet::ReadDrawNumber(Plain(text));
     if (!number) {
         return {std::nullopt, std::string(what) + ": \"" + std::string(text) +
                                   "\" is not a draw number such as 26095 or 2026095"};
     }
-    const std::optional<size_t> index = history.IndexOf(*number);
+    return {number, {}};
+}
+
+FoundDraw FindDraw(const bet::DrawHistory& history, bet::DrawNumber number, std::string_view what) {
+    const std::optional<size_t> index = history.IndexOf(number);
     if (!index) {
         return {std::nullopt, std::string(what) + ": the history holds no draw " +
-                                  bet::DrawNumberText(*number) + "; its last draw is " +
+                                  bet::DrawNumberText(number) + "; its last draw is " +
                                   bet::DrawNumberText(history.Latest().number)};
     }
     return {index, {}};
+}
+
+bet::Draw DrawnNumbers(const bet::DrawRecord& record) {
+    return {{record.basic.begin(), record.basic.end()},
+            {record.special.begin(), record.special.end()}};
 }
 
 }  // namespace betcalc

@@ -1,38 +1,42 @@
 #include "commands/draw_command.h"
 
+#include <string>
+
 #include "commands/draw_argument.h"
 #include "commands/draw_values.h"
 
 namespace betcalc {
 
-void ReadDrawCommand(CommandLine& line, std::span<const std::string_view> arguments,
-                     HistoryAccess& history) {
+RequestRead ReadDrawRequest(std::span<const std::string_view> arguments, const Options& options) {
+    const std::string misplaced = NotForDraws(
+        options, kDrawCommand, {"--rules", "--pool-high", "--addon", "--multiple", "--classes"});
+    if (!misplaced.empty()) {
+        return UsageError{misplaced};
+    }
     if (arguments.size() > 1) {
-        line.error = std::string(kDrawCommand) + " takes at most a draw number, not " +
-                     std::to_string(arguments.size()) + " arguments";
-        return;
+        return UsageError{std::string(kDrawCommand) + " takes at most a draw number, not " +
+                          std::to_string(arguments.size()) + " arguments"};
     }
-    const bet::DrawHistory* draws = history.Get();
-    if (draws == nullptr) {
-        line.status = CommandStatus::kArgumentError;
-        line.error = history.Error();
-        return;
+    if (arguments.empty()) {
+        return DrawRequest{};
     }
-    size_t index = draws->Draws().size() - 1;
-    if (!arguments.empty()) {
-        const FoundDraw found = FindDraw(*draws, arguments[0], "DRAW");
+    const DrawNumberRead read = ReadDrawArgument(arguments[0], "DRAW");
+    if (!read.number) {
+        return ArgumentError{read.error};
+    }
+    return DrawRequest{read.number};
+}
+
+Outcome Answer(const DrawRequest& request, const bet::DrawHistory& history) {
+    size_t index = history.Draws().size() - 1;
+    if (request.draw) {
+        const FoundDraw found = FindDraw(history, *request.draw, "DRAW");
         if (!found.index) {
-            line.status = CommandStatus::kArgumentError;
-            line.error = found.error;
-            return;
+            return BadArgument(found.error);
         }
         index = *found.index;
     }
-    line.status = CommandStatus::kQuery;
-    Report report;
-    report.values = DrawValues(*draws, index);
-    report.text = DrawText(*draws, index);
-    line.ticket = std::move(report);
+    return DrawValues(history, index);
 }
 
 }  // namespace betcalc

@@ -4,15 +4,20 @@
 #include <span>
 #include <string_view>
 
-#include "commands/command_line.h"
+#include "commands/options.h"
+#include "commands/report.h"
+#include "commands/requests.h"
+#include "draws/draw_history.h"
 
 namespace betcalc {
 
 inline constexpr std::string_view kDrawCommand = "draw";
 
-// Reads [DRAW] and answers it into `line`; a draw number the history does not hold, or a
-// history that cannot be read, is an argument error.
-void ReadDrawCommand(CommandLine& line, std::span<const std::string_view> arguments,
-                     HistoryAccess& history);
+// [DRAW], a draw number.
+RequestRead ReadDrawRequest(std::span<const std::string_view> arguments, const Options& options);
+
+// The draw as its announcement gives it (DrawValues); a draw number the history does not hold
+// is refused as an argument.
+Outcome Answer(const DrawRequest& request, const bet::DrawHistory& history);
 
 }  // namespace betcalc

@@ -5,27 +5,6 @@
 namespace betcalc {
 namespace {
 
-std::string TwoDigits(int32_t number) {
-    return std::string(1, static_cast<char>('0' + number / 10)) +
-           static_cast<char>('0' + number % 10);
-}
-
-std::string NumbersText(const bet::DrawRecord& draw) {
-    std::string text;
-    for (const int32_t number : draw.basic) {
-        text += TwoDigits(number) + ' ';
-    }
-    text += '+';
-    for (const int32_t number : draw.special) {
-        text += ' ' + TwoDigits(number);
-    }
-    return text;
-}
-
-std::string Cell(const std::optional<int64_t>& value) {
-    return value ? std::to_string(*value) : "-";
-}
-
 json::Value Tier(const std::optional<bool>& high) {
     return high ? json::Value(*high) : json::Value(nullptr);
 }
@@ -69,24 +48,6 @@ json::Object DrawValues(const bet::DrawHistory& history, size_t index) {
         {"sales", Known(draw.sales)},
         {"pool", Known(draw.pool)},
     };
-}
-
-std::string DrawText(const bet::DrawHistory& history, size_t index) {
-    const bet::DrawRecord& draw = history.Draws()[index];
-    const std::optional<bool> high = bet::PoolHighAt(history, index);
-    std::string text = "draw\t" + bet::DrawNumberText(draw.number) + "\ndate\t" +
-                       bet::DrawDateText(draw.date) + "\nnumbers\t" + NumbersText(draw) +
-                       "\nrules\t" +
-                       std::string(bet::EditionTable(bet::EditionAt(draw.number)).name) +
-                       "\npool_high\t" + (high ? (*high ? "true" : "false") : "-") +
-                       "\nlevel\twinners\tyuan\taddon_winners\taddon_yuan\n";
-    for (size_t k = 0; k < LevelCount(draw); ++k) {
-        const bet::LevelAnnouncement* addOn = AddOnOf(draw, k);
-        text += std::to_string(k + 1) + '\t' + Cell(draw.levels[k].winners) + '\t' +
-                Cell(draw.levels[k].yuan) + '\t' + (addOn ? Cell(addOn->winners) : "-") + '\t' +
-                (addOn ? Cell(addOn->yuan) : "-") + '\n';
-    }
-    return text + "sales\t" + Cell(draw.sales) + "\npool\t" + Cell(draw.pool) + '\n';
 }
 
 void AddPrizeValues(json::Object& values, const bet::DrawPrize& prize, bool addOn, bool withWins) {

@@ -1,9 +1,8 @@
-// betcalc's answers about real draws: one draw of the history as its announcement gives it,
+// The values of answers about real draws: one draw of the history as its announcement gives it,
 // and what a ticket won at a draw in yuan.
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "draws/draw_history.h"
 #include "json/json.h"
@@ -18,10 +17,6 @@ json::Value Known(const std::optional<int64_t>& value);
 //  "pool_high": false, "levels": [{"level": 1, "winners": N, "yuan": Y, "addon_winners": N,
 //  "addon_yuan": Y}, ...], "sales": S, "pool": P}
 json::Object DrawValues(const bet::DrawHistory& history, size_t index);
-
-// The same as lines: the draw's keys, then a table of the levels, then sales and pool; what
-// the history lacks is "-".
-std::string DrawText(const bet::DrawHistory& history, size_t index);
 
 // prize_yuan and prize_after_tax (cents where they arise), or unknown_levels in their place
 // when a level won has no known amount; with `withWins` the levels won as "wins" before them.

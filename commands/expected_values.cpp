@@ -11,7 +11,7 @@ constexpr int32_t kRatePlaces = 4;
 
 }  // namespace
 
-void AddExpectedReturn(json::Object& values, std::string& text, const bet::OutcomeTable& table,
+void AddExpectedReturn(json::Object& values, const bet::OutcomeTable& table,
                        const bet::PrizeRules& rules, const bet::DrawHistory& history) {
     const std::optional<bet::FloatingEstimate> estimate =
         bet::EstimateFloating(history, rules.edition);
@@ -25,19 +25,12 @@ void AddExpectedReturn(json::Object& values, std::string& text, const bet::Outco
         rate = json::Decimal{std::llround(ratio * std::pow(10, kRatePlaces)), kRatePlaces};
     }
     json::Value from = nullptr;
-    std::string fromText = "-";
     if (estimate) {
         const auto number = [&history](size_t index) {
             return bet::DrawNumberText(history.Draws()[index].number);
         };
         from = json::Object{{"first", number(estimate->first)}, {"last", number(estimate->last)}};
-        fromText = number(estimate->first) + ' ' + number(estimate->last);
     }
-    const auto plain = [](const json::Value& value) {
-        return value.As<std::nullptr_t>() ? std::string("-") : json::Write(value);
-    };
-    text += "expected_yuan\t" + plain(expected) + "\nreturn_rate\t" + plain(rate) +
-            "\nestimated_from\t" + fromText + '\n';
     values.Add("expected_yuan", std::move(expected));
     values.Add("return_rate", std::move(rate));
     values.Add("estimated_from", std::move(from));

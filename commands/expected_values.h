@@ -2,8 +2,6 @@
 // return rate and the draws the floating levels' amounts are estimated from.
 #pragma once
 
-#include <string>
-
 #include "arith/bet_outcomes.h"
 #include "draws/draw_history.h"
 #include "json/json.h"
@@ -11,8 +9,8 @@
 namespace betcalc {
 
 // Adds expected_yuan, return_rate (expected_yuan / cost) and estimated_from ({"first", "last"})
-// to the values and as lines to the text; null ("-") where the history has no estimate.
-void AddExpectedReturn(json::Object& values, std::string& text, const bet::OutcomeTable& table,
+// to the values; null where the history has no estimate.
+void AddExpectedReturn(json::Object& values, const bet::OutcomeTable& table,
                        const bet::PrizeRules& rules, const bet::DrawHistory& history);
 
 }  // namespace betcalc

@@ -24,13 +24,13 @@ namespace {
 
 using namespace bet;
 
-Report CompoundReport(const FieldValues& values, const PrizeRules& rules) {
+FormAnswer CompoundReport(const FieldValues& values, const PrizeRules& rules) {
     const CompoundResult result =
         QueryCompoundBet(values[kCompoundBasicCount], values[kCompoundSpecialCount], rules);
-    Report report;
     if (result.outcome != CompoundOutcome::kComputed) {
-        return RefusedReport(std::string(result.message));
+        return betcalc::Refused(std::string(result.message));
     }
+    Report report;
     report.values = {{"bets", result.bets}, {"cost", result.costYuan}};
     for (size_t cell = 0; cell < kPrizeTable.size(); ++cell) {
         std::string name =
@@ -41,11 +41,11 @@ Report CompoundReport(const FieldValues& values, const PrizeRules& rules) {
     return report;
 }
 
-Report BankerReport(const BankerBetResult& result) {
-    Report report;
+FormAnswer BankerReport(const BankerBetResult& result) {
     if (result.outcome != QueryOutcome::kComputed) {
-        return RefusedReport(std::string(result.message));
+        return betcalc::Refused(std::string(result.message));
     }
+    Report report;
     report.values = {{"bet_type", result.texts.betType},
                      {"hit_type", result.texts.hitType},
                      {"bets", result.bets},
@@ -55,7 +55,7 @@ Report BankerReport(const BankerBetResult& result) {
     return report;
 }
 
-Report FrontReport(const FieldValues& values, const PrizeRules& rules) {
+FormAnswer FrontReport(const FieldValues& values, const PrizeRules& rules) {
     return BankerReport(QueryFrontBankerBet(
         {
             .bankerCount = values[kFrontBankerCount],
@@ -68,7 +68,7 @@ Report FrontReport(const FieldValues& values, const PrizeRules& rules) {
         rules));
 }
 
-Report RearReport(const FieldValues& values, const PrizeRules& rules) {
+FormAnswer RearReport(const FieldValues& values, const PrizeRules& rules) {
     return BankerReport(QueryRearBankerBet(
         {
             .basicCount = values[kRearBasicCount],
@@ -80,7 +80,7 @@ Report RearReport(const FieldValues& values, const PrizeRules& rules) {
         rules));
 }
 
-Report MixedReport(const FieldValues& values, const PrizeRules& rules) {
+FormAnswer MixedReport(const FieldValues& values, const PrizeRules& rules) {
     return BankerReport(QueryMixedBankerBet(
         {
             .frontBankerCount = values[kMixedFrontBankerCount],

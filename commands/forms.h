@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "arith/bet_outcomes.h"
@@ -36,12 +37,15 @@ class FieldValues {
     std::vector<std::pair<const bet::InputField*, uint32_t>> values_;
 };
 
+// A query's answer before its classes are written, or the window's refusal.
+using FormAnswer = std::variant<Report, Refusal>;
+
 struct Form {
     std::string_view name;
     std::span<const Argument> arguments;  // in the order of the command line
     std::span<const bet::InputField* const> exchangeOrder;
     std::span<const HiddenBox> hiddenBoxes;
-    Report (*query)(const FieldValues& values, const bet::PrizeRules& rules);
+    FormAnswer (*query)(const FieldValues& values, const bet::PrizeRules& rules);
     // The leading arguments that give the bet alone, without the hits of a draw.
     size_t betArguments;
     bet::OutcomeTable (*outcomes)(const FieldValues& values, const bet::PrizeRules& rules);

@@ -5,15 +5,20 @@
 #include <span>
 #include <string_view>
 
-#include "commands/command_line.h"
+#include "commands/options.h"
+#include "commands/report.h"
+#include "commands/requests.h"
+#include "draws/draw_history.h"
 
 namespace betcalc {
 
 inline constexpr std::string_view kHistoryCommand = "history";
 
-// Reads TICKET and answers it into `line`: the ticket as the ticket command checks it (a slip
-// line by line), then the winning draws and the totals.
-void ReadHistoryCommand(CommandLine& line, std::span<const std::string_view> arguments,
-                        HistoryAccess& history);
+// TICKET, with --from and --to among the options.
+RequestRead ReadHistoryRequest(std::span<const std::string_view> arguments, const Options& options);
+
+// The ticket as the ticket command checks it (a slip line by line), then the winning draws and
+// the totals.
+Outcome Answer(const HistoryRequest& request, const bet::DrawHistory& history);
 
 }  // namespace betcalc

@@ -1,6 +1,7 @@
 #include "commands/report.h"
 
 #include "commands/class_keys.h"
+#include "commands/exit_status.h"
 
 namespace betcalc {
 namespace {
@@ -14,12 +15,12 @@ json::Object ClassObject(const bet::ClassCounts& counts) {
 
 }  // namespace
 
-Report RefusedReport(std::string message, json::Object carried) {
-    Report report;
-    report.status = ReportStatus::kRefused;
-    report.refusal = std::move(message);
-    report.values = std::move(carried);
-    return report;
+Refusal Refused(std::string message, json::Object carried) {
+    return {kExitRefused, std::move(message), std::move(carried)};
+}
+
+Refusal BadArgument(std::string message) {
+    return {kExitUsage, std::move(message), {}};
 }
 
 json::Object AnswerValues(const Report& report, bool withClasses) {

@@ -1,9 +1,9 @@
-// What betcalc answers for one query: the result values by key and the class counts, or the
-// program's refusal.
+// What a command answers: the values of its answer, in the order of its keys, or a refusal
+// with its message and exit status.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "arith/match_classes.h"
@@ -17,18 +17,25 @@ struct ClassTable {
     bet::ClassCounts counts{};
 };
 
-enum class ReportStatus { kComputed, kRefused };
-
+// A computed query before its classes are written: the answer's keys and the class counts.
 struct Report {
-    ReportStatus status = ReportStatus::kComputed;
-    std::string refusal;  // a check's or the cap's message, when refused
-    json::Object values;  // the answer's keys; a refusal keeps those it still carries
+    json::Object values;
     std::vector<ClassTable> classes;
-    // The plain answer, for a command whose text is not the values' key<TAB>value lines.
-    std::optional<std::string> text;
 };
 
-Report RefusedReport(std::string message, json::Object carried = {});
+struct Refusal {
+    int status = 0;  // kExitRefused by the game's rules or the cap, kExitUsage for an argument
+    std::string message;
+    json::Object carried;  // the values a refusal still carries, such as the ticket's numbers
+};
+
+// The answer's values, the JSON that --json writes, or the refusal.
+using Outcome = std::variant<json::Object, Refusal>;
+
+// Refused by a check of the game or the cap (exit status 1).
+Refusal Refused(std::string message, json::Object carried = {});
+// Refused for an argument that names nothing the command can answer for (exit status 2).
+Refusal BadArgument(std::string message);
 
 // The report's values, and after them its classes when asked for: as one "classes" object
 // keyed by class, or for the compound bet by cell and then by class.

@@ -2,11 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "arith/prize_summary.h"
 #include "commands/draw_argument.h"
 #include "commands/draw_values.h"
+#include "commands/outcomes_command.h"
+#include "commands/outcomes_values.h"
+#include "commands/slip_lines.h"
 #include "ticket/slip.h"
 #include "ticket/ticket_notation.h"
 #include "ticket/ticket_outcomes.h"
@@ -14,262 +18,247 @@
 namespace betcalc {
 namespace {
 
-// A draw of the history that the ticket is checked against, by its number.
-struct HistoryDraw {
-    const bet::DrawHistory* history;
-    size_t index;
+// The draw of the history that the ticket is checked at, by its number.
+struct DrawAt {
+    const bet::DrawRecord& record;
     bet::DrawPricing pricing;
-
-    const bet::DrawRecord& Record() const { return history->Draws()[index]; }
 };
 
-bet::Draw NumbersOf(const bet::DrawRecord& record) {
-    return {{record.basic.begin(), record.basic.end()},
-            {record.special.begin(), record.special.end()}};
-}
+// The draw argument: the draw's numbers or its number, or neither when it is not given.
+struct DrawArgument {
+    std::optional<bet::Draw> numbers;
+    std::optional<bet::DrawNumber> number;
+};
 
-// The answer of a ticket at a draw of the history: the draw's number, day and rules after its
-// numbers, and the prize in yuan at the end.
-bet::DrawPrize AddHistoryDraw(Report& report, const bet::TicketAnswer& answer,
-                              const HistoryDraw& at, const Options& options) {
-    const bet::Stake stake{options.rules.addOn, options.rules.multiple};
-    const bet::DrawPrize prize = bet::PriceAtDraw(answer.classes, at.Record(), at.pricing, stake);
-    json::Object values;
-    for (const auto& [key, value] : report.values) {
-        // Under a tier that is unknown the fixed part of the letters' text is too, once a
-        // level of the tier's amounts is won.
-        const bool unknownPrize = key == "prize" && !at.pricing.poolHigh && !prize.Complete();
-        values.Add(key, unknownPrize ? json::Value(nullptr) : value);
-        if (key == "draw") {
-            values.Add("draw_number", bet::DrawNumberText(at.Record().number));
-            values.Add("date", bet::DrawDateText(at.Record().date));
-            values.Add("rules", bet::EditionTable(at.pricing.edition).name);
-            values.Add("pool_high", at.pricing.poolHigh ? json::Value(*at.pricing.poolHigh)
-                                                        : json::Value(nullptr));
-        }
-    }
-    AddPrizeValues(values, prize, options.rules.addOn, true);
-    report.values = std::move(values);
-    return prize;
-}
-
-Report TicketReport(const bet::TicketAnswer& answer, const bet::Ticket& ticket,
-                    const std::optional<bet::Draw>& draw) {
-    const bool withDraw = draw.has_value();
-    Report report;
-    // A refused ticket still carries its numbers, so that a front end can show what it read.
-    report.values.Add("ticket", bet::TicketNotation(ticket));
-    if (answer.status != bet::TicketStatus::kPriced) {
-        report.status = ReportStatus::kRefused;
-        report.refusal = answer.message;
-        return report;
-    }
-    if (withDraw) {
-        report.values.Add("draw", bet::DrawNotation(*draw));
-    }
-    report.values.Add("form", bet::TicketFormName(answer.form));
-    for (const auto& [name, count] : answer.counts) {
-        report.values.Add(name, count);
-    }
-    report.values.Add("bet_type", answer.texts.betType);
-    if (withDraw) {
-        report.values.Add("hit_type", answer.texts.hitType);
-    }
-    report.values.Add("bets", answer.bets);
-    report.values.Add("cost", answer.costYuan);
-    if (withDraw) {
-        report.values.Add("prize", answer.texts.prize);
-        report.classes.push_back({"", answer.classes});
-    }
-    return report;
-}
-
-void ArgumentError(CommandLine& line, std::string error) {
-    line.status = CommandStatus::kArgumentError;
-    line.error = std::move(error);
-}
-
-// "outcomes ticket TICKET": the ticket's outcome table; a ticket the game refuses is refused
-// as the query refuses it, with its numbers.
-void ReadTicketOutcomes(CommandLine& line, std::span<const std::string_view> arguments) {
-    if (arguments.size() != 1) {
-        line.error = "outcomes " + std::string(kTicketCommand) + " takes a ticket, not " +
-                     std::to_string(arguments.size()) + " arguments";
-        return;
-    }
-    const std::vector<std::string> lines = bet::SlipLines(arguments[0]);
-    if (lines.size() > 1) {
-        line.error = "outcomes " + std::string(kTicketCommand) +
-                     " takes a ticket of one line, not " + std::to_string(lines.size()) +
-                     "; the lines of a slip share each draw, so ask for each line on its own";
-        return;
-    }
-    const bet::ReadTicket read = bet::ReadTicketNotation(lines.front());
-    if (!read.ticket) {
-        return ArgumentError(line, read.error);
-    }
-    const bet::TicketAnswer answer =
-        bet::CheckTicket(*read.ticket, std::nullopt, line.options.rules);
-    if (answer.status == bet::TicketStatus::kBadNumber) {
-        return ArgumentError(line, answer.message);
-    }
-    line.status = CommandStatus::kQuery;
-    if (answer.status != bet::TicketStatus::kPriced) {
-        line.outcomes = false;
-        line.ticket = TicketReport(answer, *read.ticket, std::nullopt);
-        return;
-    }
-    line.ticketTable = bet::TicketOutcomes(*read.ticket, line.options.rules);
-}
-
-// The draw given by its number: the history's numbers, rules and tier take the place of the
-// options', which may not be given beside it.
-std::optional<HistoryDraw> ReadHistoryDraw(CommandLine& line, std::string_view text,
-                                           HistoryAccess& history) {
-    for (const std::string_view option : {"--rules", "--pool-high"}) {
-        if (line.options.Given(option)) {
-            line.error = std::string(option) +
-                         " does not apply beside a draw number: the draw's own rules price it";
-            return std::nullopt;
-        }
-    }
-    const bet::DrawHistory* draws = history.Get();
-    if (draws == nullptr) {
-        ArgumentError(line, history.Error());
-        return std::nullopt;
-    }
-    const FoundDraw found = FindDraw(*draws, text, "DRAW");
-    if (!found.index) {
-        ArgumentError(line, found.error);
-        return std::nullopt;
-    }
-    const HistoryDraw at{draws, *found.index, bet::PricingAt(*draws, *found.index)};
-    line.options.rules.edition = at.pricing.edition;
-    line.options.rules.poolHigh = at.pricing.poolHigh.value_or(false);
-    return at;
-}
-
-// Reads DRAW when it is given; false after an argument error.
-bool ReadDrawArgument(CommandLine& line, std::span<const std::string_view> arguments,
-                      std::optional<bet::Draw>& draw, std::optional<HistoryDraw>& at,
-                      HistoryAccess& history) {
+std::variant<DrawArgument, UsageError, ArgumentError> ReadDraw(
+    std::span<const std::string_view> arguments, const Options& options) {
     if (arguments.size() < 2) {
-        return true;
+        return DrawArgument{};
     }
-    if (IsDrawNumberText(arguments[1])) {
-        at = ReadHistoryDraw(line, arguments[1], history);
-        if (at) {
-            draw = NumbersOf(at->Record());
+    const std::string_view text = arguments[1];
+    if (IsDrawNumberText(text)) {
+        // The history's rules and tier price the ticket; the options' may not stand beside it.
+        for (const std::string_view option : {"--rules", "--pool-high"}) {
+            if (options.Given(option)) {
+                return UsageError{std::string(option) +
+                                  " does not apply beside a draw number: the draw's own rules "
+                                  "price it"};
+            }
         }
-        return at.has_value();
+        const DrawNumberRead read = ReadDrawArgument(text, "DRAW");
+        if (!read.number) {
+            return ArgumentError{read.error};
+        }
+        return DrawArgument{std::nullopt, read.number};
     }
-    bet::ReadDraw read = bet::ReadDrawNotation(arguments[1]);
+    bet::ReadDraw read = bet::ReadDrawNotation(text);
     if (!read.draw) {
-        ArgumentError(line, read.error);
-        return false;
+        return ArgumentError{read.error};
     }
-    draw = std::move(read.draw);
-    return true;
+    return DrawArgument{std::move(read.draw), std::nullopt};
 }
 
-// A fault of one line of a slip names the line.
-std::string LineFault(size_t index, std::string_view message) {
-    return "第" + std::to_string(index + 1) + "行：" + std::string(message);
+// The ticket's values, with the draw's hits and prize when there is a draw; at a draw of the
+// history also its number, day, rules and tier after its numbers, and the prize in yuan.
+struct TicketReport {
+    Report report;
+    bet::DrawPrize yuan;
+};
+
+TicketReport Priced(const bet::TicketAnswer& answer, const bet::Ticket& ticket,
+                    const std::optional<bet::Draw>& draw, const std::optional<DrawAt>& at,
+                    const bet::PrizeRules& rules) {
+    TicketReport priced;
+    if (at) {
+        priced.yuan = bet::PriceAtDraw(answer.classes, at->record, at->pricing,
+                                       bet::Stake{rules.addOn, rules.multiple});
+    }
+    json::Object& values = priced.report.values;
+    values.Add("ticket", bet::TicketNotation(ticket));
+    if (draw) {
+        values.Add("draw", bet::DrawNotation(*draw));
+    }
+    if (at) {
+        values.Add("draw_number", bet::DrawNumberText(at->record.number));
+        values.Add("date", bet::DrawDateText(at->record.date));
+        values.Add("rules", bet::EditionTable(at->pricing.edition).name);
+        values.Add("pool_high", at->pricing.poolHigh ? json::Value(*at->pricing.poolHigh)
+                                                     : json::Value(nullptr));
+    }
+    values.Add("form", bet::TicketFormName(answer.form));
+    for (const auto& [name, count] : answer.counts) {
+        values.Add(name, count);
+    }
+    values.Add("bet_type", answer.texts.betType);
+    if (draw) {
+        values.Add("hit_type", answer.texts.hitType);
+    }
+    values.Add("bets", answer.bets);
+    values.Add("cost", answer.costYuan);
+    if (draw) {
+        // Under a tier that is unknown the fixed part of the letters' text is too, once a level
+        // of the tier's amounts is won.
+        const bool unknown = at && !at->pricing.poolHigh && !priced.yuan.Complete();
+        values.Add("prize", unknown ? json::Value(nullptr) : json::Value(answer.texts.prize));
+        priced.report.classes.push_back({"", answer.classes});
+    }
+    if (at) {
+        AddPrizeValues(values, priced.yuan, rules.addOn, true);
+    }
+    return priced;
+}
+
+Outcome SingleAnswer(const bet::Ticket& ticket, const std::optional<bet::Draw>& draw,
+                     const std::optional<DrawAt>& at, const bet::PrizeRules& rules, bool classes) {
+    const bet::TicketAnswer answer = bet::CheckTicket(ticket, draw, rules);
+    if (answer.status == bet::TicketStatus::kBadNumber) {
+        return BadArgument(answer.message);
+    }
+    if (answer.status != bet::TicketStatus::kPriced) {
+        // A refused ticket still carries its numbers, so that a front end can show what it read.
+        return Refused(answer.message, {{"ticket", bet::TicketNotation(ticket)}});
+    }
+    return AnswerValues(Priced(answer, ticket, draw, at, rules).report, classes);
 }
 
 // A slip of several lines: each line's answer and the totals, or the first line that fails.
-void ReadSlip(CommandLine& line, const std::vector<std::string>& texts,
-              const std::optional<bet::Draw>& draw, const std::optional<HistoryDraw>& at) {
+Outcome SlipAnswer(const std::vector<bet::Ticket>& lines, const std::optional<bet::Draw>& draw,
+                   const std::optional<DrawAt>& at, const bet::PrizeRules& rules, bool classes) {
     if (draw) {
         if (const auto refusal = bet::RefuseDraw(*draw)) {
             if (refusal->status == bet::TicketStatus::kBadNumber) {
-                return ArgumentError(line, refusal->message);
+                return BadArgument(refusal->message);
             }
-            line.status = CommandStatus::kQuery;
-            line.ticket = RefusedReport(refusal->message);
-            return;
+            return Refused(refusal->message);
         }
     }
-    line.status = CommandStatus::kQuery;
     json::Array answers;
     bet::SlipTotals totals;
     bet::DrawPrize yuan;
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const bet::ReadTicket read = bet::ReadTicketNotation(texts[i]);
-        if (!read.ticket) {
-            return ArgumentError(line, LineFault(i, read.error));
-        }
-        const bet::TicketAnswer answer = bet::CheckTicket(*read.ticket, draw, line.options.rules);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bet::TicketAnswer answer = bet::CheckTicket(lines[i], draw, rules);
         if (answer.status == bet::TicketStatus::kBadNumber) {
-            return ArgumentError(line, LineFault(i, answer.message));
+            return BadArgument(LineFault(i, lines.size(), answer.message));
         }
-        Report report = TicketReport(answer, *read.ticket, draw);
-        if (report.status == ReportStatus::kComputed && at) {
-            bet::AddPrize(yuan, AddHistoryDraw(report, answer, *at, line.options));
+        if (answer.status != bet::TicketStatus::kPriced) {
+            return Refused(LineFault(i, lines.size(), answer.message),
+                           {{"line", i + 1}, {"ticket", bet::TicketNotation(lines[i])}});
         }
-        if (report.status != ReportStatus::kComputed) {
-            line.ticket =
-                RefusedReport(LineFault(i, report.refusal),
-                              {{"line", i + 1}, {"ticket", bet::TicketNotation(*read.ticket)}});
-            return;
-        }
-        answers.emplace_back(AnswerValues(report, line.options.classes));
+        const TicketReport priced = Priced(answer, lines[i], draw, at, rules);
+        bet::AddPrize(yuan, priced.yuan);
+        answers.emplace_back(AnswerValues(priced.report, classes));
         totals.Add(answer);
     }
-    Report slip;
-    slip.values = {{"lines", std::move(answers)}, {"bets", totals.bets}, {"cost", totals.costYuan}};
+    json::Object values{
+        {"lines", std::move(answers)}, {"bets", totals.bets}, {"cost", totals.costYuan}};
     if (draw) {
-        slip.values.Add("prize", at && !at->pricing.poolHigh && !yuan.Complete()
-                                     ? json::Value(nullptr)
-                                     : json::Value(bet::PrizeText(totals.prize)));
+        values.Add("prize", at && !at->pricing.poolHigh && !yuan.Complete()
+                                ? json::Value(nullptr)
+                                : json::Value(bet::PrizeText(totals.prize)));
     }
     if (at) {
-        AddPrizeValues(slip.values, yuan, line.options.rules.addOn, false);
+        AddPrizeValues(values, yuan, rules.addOn, false);
     }
-    line.ticket = std::move(slip);
+    return values;
+}
+
+Outcome TicketAnswer(const std::vector<bet::Ticket>& lines, const std::optional<bet::Draw>& draw,
+                     const std::optional<DrawAt>& at, const bet::PrizeRules& rules, bool classes) {
+    if (lines.size() > 1) {
+        return SlipAnswer(lines, draw, at, rules, classes);
+    }
+    return SingleAnswer(lines.front(), draw, at, rules, classes);
 }
 
 }  // namespace
 
-void ReadTicketCommand(CommandLine& line, std::span<const std::string_view> arguments,
-                       HistoryAccess& history) {
-    if (line.outcomes) {
-        return ReadTicketOutcomes(line, arguments);
-    }
+RequestRead ReadTicketRequest(std::span<const std::string_view> arguments, const Options& options) {
     if (arguments.empty() || arguments.size() > 2) {
-        line.error = std::string(kTicketCommand) + " takes a ticket and a draw, not " +
-                     std::to_string(arguments.size()) + " arguments";
-        return;
+        return UsageError{std::string(kTicketCommand) + " takes a ticket and a draw, not " +
+                          std::to_string(arguments.size()) + " arguments"};
     }
-    if (arguments.size() == 1 && line.options.classes) {
-        line.error = "--classes needs a draw: the classes are those of the draw's outcome";
-        return;
+    if (arguments.size() == 1 && options.classes) {
+        return UsageError{"--classes needs a draw: the classes are those of the draw's outcome"};
+    }
+    const std::vector<std::string> texts = bet::SlipLines(arguments[0]);
+    // A slip's draw is read before its lines, a single ticket's after it.
+    std::variant<DrawArgument, UsageError, ArgumentError> draw = DrawArgument{};
+    SlipRead lines;
+    if (texts.size() > 1) {
+        draw = ReadDraw(arguments, options);
+        if (std::holds_alternative<DrawArgument>(draw)) {
+            lines = ReadSlipLines(texts);
+        }
+    } else {
+        lines = ReadSlipLines(texts);
+        if (!lines.error) {
+            draw = ReadDraw(arguments, options);
+        }
+    }
+    if (const auto* usage = std::get_if<UsageError>(&draw)) {
+        return *usage;
+    }
+    if (const auto* error = std::get_if<ArgumentError>(&draw)) {
+        return *error;
+    }
+    if (lines.error) {
+        return *lines.error;
+    }
+    DrawArgument& given = std::get<DrawArgument>(draw);
+    if (given.number) {
+        return TicketAtDrawRequest{std::move(lines.tickets), *given.number,
+                                   bet::Stake{options.rules.addOn, options.rules.multiple},
+                                   options.classes};
+    }
+    return TicketRequest{std::move(lines.tickets), std::move(given.numbers), options.rules,
+                         options.classes};
+}
+
+RequestRead ReadTicketOutcomesRequest(std::span<const std::string_view> arguments,
+                                      const Options& options) {
+    const std::string command = std::string(kOutcomesCommand) + " " + std::string(kTicketCommand);
+    if (arguments.size() != 1) {
+        return UsageError{command + " takes a ticket, not " + std::to_string(arguments.size()) +
+                          " arguments"};
     }
     const std::vector<std::string> lines = bet::SlipLines(arguments[0]);
-    std::optional<bet::Draw> draw;
-    std::optional<HistoryDraw> at;
     if (lines.size() > 1) {
-        if (ReadDrawArgument(line, arguments, draw, at, history)) {
-            ReadSlip(line, lines, draw, at);
-        }
-        return;
+        return UsageError{command + " takes a ticket of one line, not " +
+                          std::to_string(lines.size()) +
+                          "; the lines of a slip share each draw, so ask for each line on its own"};
     }
-    const bet::ReadTicket ticket = bet::ReadTicketNotation(lines.front());
-    if (!ticket.ticket) {
-        return ArgumentError(line, ticket.error);
+    bet::ReadTicket read = bet::ReadTicketNotation(lines.front());
+    if (!read.ticket) {
+        return ArgumentError{read.error};
     }
-    if (!ReadDrawArgument(line, arguments, draw, at, history)) {
-        return;
+    return TicketOutcomesRequest{std::move(*read.ticket), options.rules};
+}
+
+Outcome Answer(const TicketRequest& request) {
+    return TicketAnswer(request.lines, request.draw, std::nullopt, request.rules, request.classes);
+}
+
+Outcome Answer(const TicketAtDrawRequest& request, const bet::DrawHistory& history) {
+    const FoundDraw found = FindDraw(history, request.draw, "DRAW");
+    if (!found.index) {
+        return BadArgument(found.error);
     }
-    const bet::TicketAnswer answer = bet::CheckTicket(*ticket.ticket, draw, line.options.rules);
+    const DrawAt at{history.Draws()[*found.index], bet::PricingAt(history, *found.index)};
+    const bet::PrizeRules rules{at.pricing.edition, at.pricing.poolHigh.value_or(false),
+                                request.stake.addOn, request.stake.multiple};
+    return TicketAnswer(request.lines, DrawnNumbers(at.record), at, rules, request.classes);
+}
+
+Outcome Answer(const TicketOutcomesRequest& request, const bet::DrawHistory* history) {
+    const bet::TicketAnswer answer = bet::CheckTicket(request.ticket, std::nullopt, request.rules);
     if (answer.status == bet::TicketStatus::kBadNumber) {
-        return ArgumentError(line, answer.message);
+        return BadArgument(answer.message);
     }
-    line.status = CommandStatus::kQuery;
-    line.ticket = TicketReport(answer, *ticket.ticket, draw);
-    if (at && line.ticket->status == ReportStatus::kComputed) {
-        AddHistoryDraw(*line.ticket, answer, *at, line.options);
+    if (answer.status != bet::TicketStatus::kPriced) {
+        return Refused(answer.message, {{"ticket", bet::TicketNotation(request.ticket)}});
     }
+    return OutcomesAnswer(bet::TicketOutcomes(request.ticket, request.rules), request.rules,
+                          history);
 }
 
 }  // namespace betcalc

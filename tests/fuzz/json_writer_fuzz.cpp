@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/text_output.h"
 #include "json/json.h"
-#include "commands/text_output.h"
 #include "fuzz_failure.h"
 
 namespace {

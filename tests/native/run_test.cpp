@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/run.h"
+#include "cli/run.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "commands/usage.h"
+#include "cli/usage.h"
 
 #include <iomanip>
 #include <sstream>

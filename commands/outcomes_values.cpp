@@ -1,19 +1,11 @@
-#include "commands/outcomes_output.h"
+#include "commands/outcomes_values.h"
+
+#include <string>
 
 #include "arith/odds_text.h"
+#include "commands/expected_values.h"
 
 namespace betcalc {
-
-std::string OutcomesText(const bet::OutcomeTable& table) {
-    std::string text;
-    for (const bet::BetOutcome& outcome : table.outcomes) {
-        text += outcome.hits.text + '\t' + std::to_string(outcome.draws) + '\t' +
-                bet::OddsText(outcome.draws, table.draws) + '\t' + outcome.prizeText + '\n';
-    }
-    return text + "draws\t" + std::to_string(table.draws) + '\n' + "winning_draws\t" +
-           std::to_string(table.winningDraws) + '\n' + "winning_odds\t" +
-           bet::OddsText(table.winningDraws, table.draws) + '\n';
-}
 
 json::Object OutcomesValues(const bet::OutcomeTable& table) {
     json::Array outcomes;
@@ -35,6 +27,18 @@ json::Object OutcomesValues(const bet::OutcomeTable& table) {
         {"bets", table.bets},
         {"cost", table.costYuan},
     };
+}
+
+Outcome OutcomesAnswer(const bet::OutcomeTable& table, const bet::PrizeRules& rules,
+                       const bet::DrawHistory* history) {
+    if (table.status != bet::OutcomeStatus::kComputed) {
+        return Refused(std::string(table.message));
+    }
+    json::Object values = OutcomesValues(table);
+    if (history != nullptr) {
+        AddExpectedReturn(values, table, rules, *history);
+    }
+    return values;
 }
 
 }  // namespace betcalc

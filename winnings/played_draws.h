@@ -14,7 +14,7 @@
 
 namespace bet {
 
-struct HistoryWin {
+struct WinningDraw {
     size_t draw = 0;      // index in the history
     std::string hitType;  // each line's hit type, as the ticket command gives it, "; " between
     DrawPrize prize;
@@ -29,8 +29,8 @@ struct LevelTally {
     int64_t bets = 0;
 };
 
-struct TicketHistory {
-    std::vector<HistoryWin> wins;  // the draws it won anything in, oldest first
+struct PlayedDraws {
+    std::vector<WinningDraw> wins;  // the draws it won anything in, oldest first
     int64_t draws = 0;
     int64_t costYuan = 0;
     int64_t wonYuan = 0;             // over the wins whose amount is wholly known
@@ -41,7 +41,7 @@ struct TicketHistory {
 
 // The lines must be tickets of the game within the cap (CheckTicket prices them); the draws
 // are those from `first` to `last`, indices in the history, both included.
-TicketHistory PlayHistory(std::span<const Ticket> lines, const DrawHistory& history, size_t first,
-                          size_t last, const Stake& stake);
+PlayedDraws PlayDraws(std::span<const Ticket> lines, const DrawHistory& history, size_t first,
+                      size_t last, const Stake& stake);
 
 }  // namespace bet

@@ -1,4 +1,4 @@
-#include "winnings/ticket_history.h"
+#include "winnings/played_draws.h"
 
 #include <algorithm>
 #include <array>
@@ -92,12 +92,12 @@ void Tally(std::vector<LevelTally>& levels, Edition edition, const LevelWin& win
 
 }  // namespace
 
-TicketHistory PlayHistory(std::span<const Ticket> lines, const DrawHistory& history, size_t first,
-                          size_t last, const Stake& stake) {
+PlayedDraws PlayDraws(std::span<const Ticket> lines, const DrawHistory& history, size_t first,
+                      size_t last, const Stake& stake) {
     std::vector<LineAtDraws> atDraws(lines.begin(), lines.end());
     const PrizeRules rules{.addOn = stake.addOn, .multiple = stake.multiple};
 
-    TicketHistory played;
+    PlayedDraws played;
     for (size_t index = first; index <= last; ++index) {
         const DrawRecord& draw = history.Draws()[index];
         const DrawPricing pricing = PricingAt(history, index);
@@ -105,7 +105,7 @@ TicketHistory PlayHistory(std::span<const Ticket> lines, const DrawHistory& hist
         const uint64_t special = Mask(draw.special);
         ++played.draws;
 
-        HistoryWin win;
+        WinningDraw win;
         win.draw = index;
         for (LineAtDraws& line : atDraws) {
             const LineAtDraws::Outcome& outcome = line.At(basic, special);

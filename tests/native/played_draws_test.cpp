@@ -1,7 +1,7 @@
 // A ticket played over the history, against an oracle that enumerates every single bet of the
 // ticket as real number sets, classifies it against each draw and prices it from its own
 // edition boundaries, pool threshold and class prices (edition_prices).
-#include "winnings/ticket_history.h"
+#include "winnings/played_draws.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ const Case kCases[] = {
     {{"04 06 08 10 14 + 04 05", "01 11 21 31 35 + 01 12"}, {}, {26, 1}, {26, 133}, 2},
 };
 
-TEST(TicketHistory, TotalsAgreeWithEverySingleBetPricedDrawByDraw) {
+TEST(PlayedDraws, TotalsAgreeWithEverySingleBetPricedDrawByDraw) {
     for (const Case& each : kCases) {
         std::vector<Ticket> lines;
         for (const std::string& text : each.lines) {
@@ -118,8 +118,7 @@ TEST(TicketHistory, TotalsAgreeWithEverySingleBetPricedDrawByDraw) {
         }
         const size_t first = History().IndexOf(each.from).value();
         const size_t last = History().IndexOf(each.to).value();
-        const bet::TicketHistory played =
-            bet::PlayHistory(lines, History(), first, last, each.stake);
+        const bet::PlayedDraws played = bet::PlayDraws(lines, History(), first, last, each.stake);
         SCOPED_TRACE(each.lines.front());
 
         const int64_t draws = static_cast<int64_t>(last - first + 1);
@@ -136,7 +135,7 @@ TEST(TicketHistory, TotalsAgreeWithEverySingleBetPricedDrawByDraw) {
                 continue;
             }
             ASSERT_LT(next, played.wins.size());
-            const bet::HistoryWin& win = played.wins[next++];
+            const bet::WinningDraw& win = played.wins[next++];
             ASSERT_EQ(win.draw, index);
             EXPECT_EQ(win.prize.Complete(), oracle.known) << index;
             if (oracle.known) {
@@ -156,13 +155,13 @@ TEST(TicketHistory, TotalsAgreeWithEverySingleBetPricedDrawByDraw) {
     }
 }
 
-TEST(TicketHistory, EachWinsHitTypeIsTheTicketCommands) {
+TEST(PlayedDraws, EachWinsHitTypeIsTheTicketCommands) {
     const Ticket ticket =
         bet::ReadTicketNotation("01 02 | 03 04 05 06 07 + 01 | 02 03").ticket.value();
-    const bet::TicketHistory played =
-        bet::PlayHistory({&ticket, 1}, History(), 0, History().Draws().size() - 1, {});
+    const bet::PlayedDraws played =
+        bet::PlayDraws({&ticket, 1}, History(), 0, History().Draws().size() - 1, {});
     ASSERT_GT(played.wins.size(), 100u);
-    for (const bet::HistoryWin& win : played.wins) {
+    for (const bet::WinningDraw& win : played.wins) {
         const DrawRecord& draw = History().Draws()[win.draw];
         const bet::Draw numbers{{draw.basic.begin(), draw.basic.end()},
                                 {draw.special.begin(), draw.special.end()}};
@@ -170,11 +169,11 @@ TEST(TicketHistory, EachWinsHitTypeIsTheTicketCommands) {
     }
 }
 
-TEST(TicketHistory, LevelsAreTalliedPerEdition) {
+TEST(PlayedDraws, LevelsAreTalliedPerEdition) {
     // The first prize of 26095, and 4+2 in it: level 3 of the 2026 rules.
     const Ticket ticket = bet::ReadTicketNotation("04 06 08 10 14 + 04 05").ticket.value();
     const size_t index = History().IndexOf({26, 95}).value();
-    const bet::TicketHistory played = bet::PlayHistory({&ticket, 1}, History(), index, index, {});
+    const bet::PlayedDraws played = bet::PlayDraws({&ticket, 1}, History(), index, index, {});
     ASSERT_EQ(played.levels.size(), 1u);
     EXPECT_EQ(played.levels[0].edition, Edition::k2026);
     EXPECT_EQ(played.levels[0].level, 1);

@@ -301,6 +301,15 @@ describe('what the device would not keep', () => {
       assert.deepEqual(await newerDraws(page), ['26134', '26135']);
       assert.match(await page.locator('[data-newer-draw="26134"]').textContent(), /03 07 22 28 33 \+ 01 12/);
       assert.deepEqual(JSON.parse(await stored(page, DRAWS_KEY)), [draw26134.row, draw26135.row]);
+      // A file refused outright leaves them too, after a reload as well.
+      await page.locator('[data-message="draws"]').evaluate((node) => { node.textContent = ''; });
+      await page.locator('#mine-file').setInputFiles({ name: 'y.csv', mimeType: 'text/csv', buffer: Buffer.from('照片\n') });
+      await page.waitForFunction(() => document.querySelector('[data-message="draws"]').textContent.startsWith('文件y.csv'));
+      assert.match(await message(page, 'draws'), /^文件y\.csv第1行：/);
+      assert.deepEqual(await newerDraws(page), ['26134', '26135']);
+      await reload(page);
+      assert.deepEqual(await newerDraws(page), ['26134', '26135']);
+      assert.deepEqual(JSON.parse(await stored(page, DRAWS_KEY)), [draw26134.row, draw26135.row]);
       assert.deepEqual(problems, []);
     } finally {
       await close();

@@ -9,18 +9,21 @@
 #include <vector>
 
 #include "arith/input_method_text.h"
+#include "arith/level_names.h"
 #include "arith/match_classes.h"
 #include "arith/prize_editions.h"
 #include "arith/prize_rules.h"
 #include "arith/rules.h"
 #include "commands/answer.h"
 #include "commands/command_line.h"
+#include "commands/draw_argument.h"
 #include "commands/forms.h"
-#include "json/json.h"
 #include "draws/carried_draws.h"
 #include "draws/draw_date.h"
 #include "draws/draw_number.h"
 #include "draws/draw_record.h"
+#include "json/json.h"
+#include "ticket/ticket_notation.h"
 #include "exchange.h"
 #include "packed_texts.h"
 #include "page_draws.h"
@@ -125,10 +128,11 @@ EMSCRIPTEN_KEEPALIVE const char* bet_forms() {
     return Reply(list);
 }
 
-// The rules a bet may be priced under, oldest edition first, the multiple's range and the
-// compound calculator's prize cells in its order: {"editions": [{"name": "2007",
-// "first_draw": "07001", "high_pool": false}, ...], "multiple": {"min": 1, "max": 99},
-// "compound_cells": ["5+2", ...]}.
+// The rules a bet may be priced under, oldest edition first, the multiple's range, the
+// compound calculator's prize cells in its order and the levels' names, level 1 first:
+// {"editions": [{"name": "2007", "first_draw": "07001", "high_pool": false}, ...],
+// "multiple": {"min": 1, "max": 99}, "compound_cells": ["5+2", ...], "level_names": ["一等奖",
+// ...]}.
 EMSCRIPTEN_KEEPALIVE const char* bet_rules() {
     betcalc::json::Array editions;
     for (const bet::PrizeEdition& edition : bet::kEditions) {
@@ -144,7 +148,9 @@ EMSCRIPTEN_KEEPALIVE const char* bet_rules() {
         {"editions", std::move(editions)},
         {"multiple",
          betcalc::json::Object{{"min", bet::kMultiple.min}, {"max", bet::kMultiple.max}}},
-        {"compound_cells", std::move(cells)}});
+        {"compound_cells", std::move(cells)},
+        {"level_names", betcalc::json::Array(bet::kLevelNames.begin(),
+                                             bet::kLevelNames.begin() + bet::MostLevels())}});
 }
 
 // The draws the history holds, latest first, for the page's list of them: {"draws": [["26133",
@@ -155,7 +161,7 @@ EMSCRIPTEN_KEEPALIVE const char* bet_draws() {
     for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw) {
         list.emplace_back(betcalc::json::Array{bet::DrawNumberText(draw->number),
                                                bet::DrawDateText(draw->date),
-                                               web::NumbersText(*draw)});
+                                               bet::DrawNotation(betcalc::DrawnNumbers(*draw))});
     }
     return Reply(betcalc::json::Object{{"draws", std::move(list)}});
 }

@@ -1,17 +1,14 @@
 #include "web/page_draws.h"
 
 #include "arith/text_lines.h"
+#include "commands/draw_argument.h"
 #include "draws/draw_number.h"
 #include "draws/draws_fault_text.h"
 #include "draws/newer_draws.h"
+#include "ticket/ticket_notation.h"
 
 namespace web {
 namespace {
-
-void AppendTwoDigits(std::string& text, int32_t number) {
-    text += static_cast<char>('0' + number / 10);
-    text += static_cast<char>('0' + number % 10);
-}
 
 // `count` lines of `text` from the 1-based `first` on, without their line ends.
 betcalc::json::Array LinesFrom(std::string_view text, size_t first, size_t count) {
@@ -27,22 +24,6 @@ betcalc::json::Array LinesFrom(std::string_view text, size_t first, size_t count
 }
 
 }  // namespace
-
-std::string NumbersText(const bet::DrawRecord& draw) {
-    std::string text;
-    for (const int32_t number : draw.basic) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        AppendTwoDigits(text, number);
-    }
-    text += " +";
-    for (const int32_t number : draw.special) {
-        text += ' ';
-        AppendTwoDigits(text, number);
-    }
-    return text;
-}
 
 PageDraws::PageDraws(std::span<const bet::DrawRecord> carried) : carried_(carried) {}
 
@@ -63,9 +44,10 @@ betcalc::json::Object PageDraws::UseNewer(std::string_view csv) {
     betcalc::json::Array added;
     for (size_t i = read.draws->size() - read.added; i < read.draws->size(); ++i) {
         const bet::DrawRecord& draw = (*read.draws)[i];
-        added.emplace_back(betcalc::json::Object{{"draw", bet::DrawNumberText(draw.number)},
-                                                 {"date", bet::DrawDateText(draw.date)},
-                                                 {"numbers", NumbersText(draw)}});
+        added.emplace_back(
+            betcalc::json::Object{{"draw", bet::DrawNumberText(draw.number)},
+                                  {"date", bet::DrawDateText(draw.date)},
+                                  {"numbers", bet::DrawNotation(betcalc::DrawnNumbers(draw))}});
     }
     const betcalc::json::Array rows =
         read.added == 0 ? betcalc::json::Array{} : LinesFrom(csv, read.firstAddedLine, read.added);

@@ -81,10 +81,10 @@ for attempt in $(seq 1 "$attempts"); do
     else
         verdict="gave up after $attempts attempts"
     fi
-    log="$(build_tree "$2")/wine-restarts.log"
-    printf '%s %s: exit status %d with no output; %s\n' "$(date -u +%FT%TZ)" "${*:2}" "$ended" \
-        "$verdict" >>"$log"
-    prefix_processes >>"$log"
+    # One write per entry: tests on other displays may note theirs at the same time.
+    entry=$(printf '%s %s: exit status %d with no output; %s\n' "$(date -u +%FT%TZ)" "${*:2}" \
+        "$ended" "$verdict"; prefix_processes)
+    printf '%s\n' "$entry" >>"$(build_tree "$2")/wine-restarts.log"
     echo "launch: $2 did not start (exit status $ended, no output); $verdict" >&2
 done
 exit "$status"

@@ -47,14 +47,14 @@ run_once() {
 }
 
 # What else of this prefix runs at the moment, as a clue to why a program did not start.
+# Read in one pass: while other tests run on other displays there are many Wine processes.
 prefix_processes() {
     [[ -n ${WINEPREFIX:-} ]] || return 0
-    local pid
-    for pid in $(pgrep -f 'wine|\.exe'); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
-            ps -o pid=,etimes=,args= -p "$pid" | sed 's/^/    running: /'
-        fi
-    done
+    local pids
+    pids=$(grep -lxzF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null |
+        cut -d/ -f3 | paste -sd,)
+    [[ -n $pids ]] || return 0
+    ps -o pid=,etimes=,args= -p "$pids" | grep -E 'wine|\.exe' | sed 's/^/    running: /'
 }
 
 runs_tests=no

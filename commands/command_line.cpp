@@ -8,7 +8,10 @@
 #include "commands/form_command.h"
 #include "commands/history_command.h"
 #include "commands/outcomes_command.h"
+#include "commands/pick_command.h"
+#include "commands/stats_command.h"
 #include "commands/ticket_command.h"
+#include "commands/wheel_command.h"
 
 namespace betcalc {
 namespace {
@@ -62,12 +65,15 @@ struct OptionReader {
             options.json = true;
         } else if (option == "--classes") {
             options.classes = true;
+        } else if (option == "--chart") {
+            options.chart = true;
         } else if (option == "--addon") {
             options.rules.addOn = true;
         } else if (option == "--pool-high") {
             options.rules.poolHigh = true;
         } else if (option == "--rules" || option == "--multiple" || option == "--draws" ||
-                   option == "--from" || option == "--to") {
+                   option == "--from" || option == "--to" || option == "--include" ||
+                   option == "--exclude" || option == "--shape" || option == kGuaranteeOption) {
             if (at + 1 == args.size()) {
                 Fault(std::string(option) + " needs a value");
                 return 1;
@@ -79,9 +85,13 @@ struct OptionReader {
             } else if (option == "--multiple") {
                 fault = ReadMultiple(options.rules, value);
             } else {
-                (option == "--draws"  ? options.drawsFile
-                 : option == "--from" ? options.from
-                                      : options.to) = std::string(value);
+                (option == "--draws"          ? options.drawsFile
+                 : option == "--from"         ? options.from
+                 : option == "--to"           ? options.to
+                 : option == "--include"      ? options.include
+                 : option == "--exclude"      ? options.exclude
+                 : option == kGuaranteeOption ? options.guarantee
+                                              : options.shape) = std::string(value);
             }
             if (!fault.empty()) {
                 Fault(fault);
@@ -101,10 +111,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {kDrawCommand, ReadDrawRequest},
-    {kHistoryCommand, ReadHistoryRequest},
-    {kOutcomesCommand, ReadOutcomesRequest},
-    {kTicketCommand, ReadTicketRequest},
+    {kDrawCommand, ReadDrawRequest},         {kHistoryCommand, ReadHistoryRequest},
+    {kOutcomesCommand, ReadOutcomesRequest}, {kStatsCommand, ReadStatsRequest},
+    {kPickCommand, ReadPickRequest},         {kTicketCommand, ReadTicketRequest},
+    {kWheelCommand, ReadWheelRequest},
 };
 
 RequestRead ReadRequest(std::span<const std::string_view> args, const Options& options) {
@@ -112,9 +122,20 @@ RequestRead ReadRequest(std::span<const std::string_view> args, const Options& o
         return UsageError{"no form given"};
     }
     const std::string_view name = args.front();
-    if ((options.from || options.to) && name != kHistoryCommand) {
+    if ((options.from || options.to) && name != kHistoryCommand && name != kStatsCommand) {
         return UsageError{std::string(options.from ? "--from" : "--to") + " applies only to " +
-                          std::string(kHistoryCommand)};
+                          std::string(kHistoryCommand) + " and " + std::string(kStatsCommand)};
+    }
+    if (options.chart && name != kStatsCommand) {
+        return UsageError{"--chart applies only to " + std::string(kStatsCommand)};
+    }
+    if ((options.include || options.exclude || options.shape) && name != kPickCommand) {
+        return UsageError{"--include, --exclude and --shape apply only to " +
+                          std::string(kPickCommand)};
+    }
+    if (options.guarantee && name != kWheelCommand) {
+        return UsageError{std::string(kGuaranteeOption) + " applies only to " +
+                          std::string(kWheelCommand)};
     }
     for (const Command& command : kCommands) {
         if (command.word == name) {

@@ -3,6 +3,8 @@
 #include "cli/draw_text.h"
 #include "cli/history_text.h"
 #include "cli/outcomes_text.h"
+#include "cli/pick_text.h"
+#include "cli/stats_text.h"
 #include "cli/text_output.h"
 #include "cli/wheel_text.h"
 
@@ -18,12 +20,20 @@ std::string Text(const HistoryRequest&, const json::Object& values) {
     return HistoryText(values);
 }
 
+std::string Text(const StatsRequest&, const json::Object& values) {
+    return StatsText(values);
+}
+
 std::string Text(const FormOutcomesRequest&, const json::Object& values) {
     return OutcomesText(values);
 }
 
 std::string Text(const TicketOutcomesRequest&, const json::Object& values) {
     return OutcomesText(values);
+}
+
+std::string Text(const PickRequest&, const json::Object& values) {
+    return PickText(values);
 }
 
 std::string Text(const WheelRequest&, const json::Object& values) {

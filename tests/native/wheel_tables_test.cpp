@@ -1,5 +1,5 @@
 // Every shipped wheel, checked whole by a proof of the test's own: every p-subset of the pool,
-// found among all bit patterns of v bits, meets some line in t positions.
+// built number by number, meets some line in t positions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,17 +15,23 @@ namespace {
 
 using bet::Positions;
 
-bool Keeps(int32_t v, bet::Guarantee g, const std::vector<Positions>& lines) {
-    for (Positions subset = 0; subset < (Positions{1} << v); ++subset) {
-        if (std::popcount(subset) != g.p) {
-            continue;
-        }
-        if (std::none_of(lines.begin(), lines.end(),
-                         [&](Positions line) { return std::popcount(line & subset) >= g.t; })) {
+// Tries every p-subset of the v positions, built number by number, against the lines.
+bool KeepsFrom(int32_t v, bet::Guarantee g, const std::vector<Positions>& lines, Positions chosen,
+               int32_t size, int32_t next) {
+    if (size == g.p) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](Positions line) { return std::popcount(line & chosen) >= g.t; });
+    }
+    for (int32_t at = next; at <= v - (g.p - size); ++at) {
+        if (!KeepsFrom(v, g, lines, chosen | Positions{1} << at, size + 1, at + 1)) {
             return false;
         }
     }
     return true;
+}
+
+bool Keeps(int32_t v, bet::Guarantee g, const std::vector<Positions>& lines) {
+    return KeepsFrom(v, g, lines, 0, 0, 0);
 }
 
 std::string Name(const bet::ShippedWheel& w) {

@@ -2,9 +2,11 @@
 // order with the windows' captions and starting values, and their result fields. A further
 // tab is one more entry in `tabs`, with its own `render` if it is not a calculator.
 
+import { drawTab } from 'betquery/draw_tab.js';
 import { historyTab } from 'betquery/history.js';
 import { mineTab } from 'betquery/mine.js';
 import { ticketTab } from 'betquery/ticket.js';
+import { trendTab } from 'betquery/trend_tab.js';
 import { wheelTab } from 'betquery/wheel.js';
 
 // How long typing may rest before a refused text counts as meant.
@@ -111,6 +113,8 @@ export const tabs = [
   },
   ticketTab,
   historyTab,
+  drawTab,
+  trendTab,
   wheelTab,
   mineTab,
 ];

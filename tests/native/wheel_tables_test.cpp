@@ -53,7 +53,7 @@ TEST(ShippedWheels, EveryWheelKeepsItsGuarantee) {
     for (const bet::ShippedWheel& w : bet::ShippedWheels()) {
         const auto lines = bet::WheelLines(w.v, w.g);
         ASSERT_TRUE(lines) << Name(w);
-        ASSERT_EQ(lines->size(), w.ranks.size());
+        ASSERT_EQ(static_cast<int32_t>(lines->size()), w.lines);
         for (const Positions line : *lines) {
             ASSERT_EQ(std::popcount(line), 5) << Name(w);
             ASSERT_LT(line, Positions{1} << w.v) << Name(w);
@@ -66,7 +66,7 @@ TEST(ShippedWheels, EveryWheelKeepsItsGuarantee) {
 
 TEST(ShippedWheels, NoSmallerThanTheBoundsAndNoLargerThanGreedy) {
     for (const bet::ShippedWheel& w : bet::ShippedWheels()) {
-        const auto size = static_cast<int64_t>(w.ranks.size());
+        const int64_t size = w.lines;
         EXPECT_GE(size, bet::LowerBound(w.v, w.g)) << Name(w);
         EXPECT_LE(size, w.greedyLines) << Name(w);
         if (const auto record = bet::BestKnownLines(w.v, w.g)) {

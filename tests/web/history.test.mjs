@@ -12,6 +12,7 @@ import { betcalc } from './support/betcalc.mjs';
 import { count } from './support/display.mjs';
 import { LEVEL_NAMES, drawOf, tapTicket, ticketFor } from './support/draws.mjs';
 import { launch, openPage, readPanel, screenshotDir } from './support/page.mjs';
+import { settled } from './support/work.mjs';
 
 const historyLink = (prefix, notation, range = []) =>
   `#${prefix}history/${[notation, ...range].map(encodeURIComponent).join('/')}`;
@@ -47,6 +48,7 @@ function expected(notation, range, stake = []) {
 }
 
 async function shown(page) {
+  await settled(page);
   const panel = await readPanel(page, 'history');
   const fields = Object.fromEntries(['message', 'history_draws', 'history_cost', 'history_won',
     'history_net', 'history_winning_draws', 'history_best'].map((key) => [key, panel[key]]));
@@ -158,6 +160,7 @@ describe('历史 as betcalc history gives it', () => {
     const { page, problems, close } = await openPage(browser,
       historyLink('', '01 | 02 03 04 05 06 + 01 | 02 03', ['09001', '10100']));
     try {
+      await settled(page);
       assert.deepEqual((await seriousFindings(page)).findings, []);
       await page.evaluate(() => document.querySelector('[data-form="history"] .answer').scrollIntoView({ block: 'start' }));
       await page.screenshot({ path: join(screenshotDir, 'web-history-phone.png') });

@@ -7,6 +7,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { betcalc } from './support/betcalc.mjs';
 import { launch, openPage, readPanel } from './support/page.mjs';
+import { settled } from './support/work.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -88,6 +89,7 @@ describe('at phone widths nothing is cut and nothing scrolls sideways', () => {
       test(`${width} px ${decodeURIComponent(link)}`, async () => {
         const { page, problems, close } = await openPage(browser, link, { width, height: 740 });
         try {
+          await settled(page);
           const layout = await page.evaluate(brokenTerms);
           assert.ok(capped.includes(link) || layout.measured > 3, `measured ${layout.measured} terms`);
           assert.deepEqual(layout.broken, []);

@@ -1,9 +1,11 @@
 // The 历史 tab: the 对奖 tab's ticket played in every draw of a stretch of the history, each
 // draw under its own rules and pool, by `betcalc history`: what it cost and won, the chart, how
 // often each level was won and the draws it won in. The address carries the ticket and the
-// stretch as #history/TICKET or #history/TICKET/FROM/TO. Worked out only while on show: a dear
-// ticket over the whole history is the page's longest answer.
+// stretch as #history/TICKET or #history/TICKET/FROM/TO. Worked out only while on show, and in
+// the worker: a dear ticket over the whole history is the page's longest answer, which the page
+// waits for scrolling and answering taps; a newer stretch or ticket replaces the one under way.
 
+import { ModuleStopped, Replaced } from 'betquery/bridge.js';
 import { drawNumberOf } from 'betquery/draw_list.js';
 import { RANGE_LENGTH, HistoryView, renderHistoryTab } from 'betquery/history_view.js';
 import { TEXT_LENGTHS } from 'betquery/ticket_view.js';
@@ -23,7 +25,9 @@ class HistoryTab {
     this.controller = controller;
     this.panel = document.querySelector(`[data-form="${tab.form}"]`);
     this.view = new HistoryView(this.panel);
+    this.lane = controller.bridge.lane();
     this.stale = true;
+    this.halted = false;
     this.listen();
   }
 
@@ -31,8 +35,11 @@ class HistoryTab {
     return this.controller.state.texts.get(this.tab.form);
   }
 
+  // The module stopped: no answer under way is shown any more.
   stopWaiting() {
     this.stale = false;
+    this.halted = true;
+    this.view.working(false);
   }
 
   listen() {
@@ -109,8 +116,29 @@ class HistoryTab {
       this.refuse(message);
       return;
     }
-    const answer = this.controller.bridge.run(['--json', ...state.rules.stakeOptions(), 'history',
-      ticket, ...(from ? ['--from', from] : []), ...(to ? ['--to', to] : [])]);
+    const args = ['--json', ...state.rules.stakeOptions(), 'history',
+      ticket, ...(from ? ['--from', from] : []), ...(to ? ['--to', to] : [])];
+    this.view.clear();
+    this.view.showMessage('');
+    this.view.working(true);
+    this.lane.run(args).then((answer) => {
+      if (!this.halted) {
+        this.view.working(false);
+        this.controller.guard(() => this.showAnswer(answer, ticket))();
+      }
+    }, (error) => {
+      if (error instanceof Replaced || this.halted) {
+        return;
+      }
+      if (!(error instanceof ModuleStopped)) {
+        throw error;
+      }
+      this.controller.stop();
+    });
+  }
+
+  showAnswer(answer, ticket) {
+    const { draws, state } = this.controller;
     const values = answer.answer ?? {};
     if (answer.error || answer.status !== 0) {
       const said = values.error ?? '';
@@ -132,6 +160,8 @@ class HistoryTab {
   }
 
   refuse(message) {
+    this.lane.cancel();
+    this.view.working(false);
     this.view.clear();
     this.view.showMessage(message);
   }

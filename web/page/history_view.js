@@ -48,6 +48,7 @@ export function renderHistoryTab(tab) {
       element('button', { type: 'submit', class: 'query' }, '查询')),
     element('div', { class: 'answer' },
       element('p', { class: 'message', 'data-field': 'message', 'aria-live': 'polite' }),
+      element('p', { class: 'working', role: 'status', 'data-history-working': '' }),
       summaryLine(),
       element('h3', { class: 'history-title', 'data-history-title': '' }),
       element('dl', { class: 'results' }, ...RESULTS.map(resultRow)),
@@ -89,6 +90,23 @@ export class HistoryView {
     }
     this.panel.querySelector('[data-history-range]').textContent =
       `填期号或开奖日期；留空即全部开奖：第${range.oldest}期到第${range.latest}期。`;
+  }
+
+  // While the worker plays the ticket: 计算中 with a bar, `done` of the way (null: unknown).
+  working(on, done = null) {
+    const status = this.panel.querySelector('[data-history-working]');
+    const answer = this.panel.querySelector('.answer');
+    if (!on) {
+      status.replaceChildren();
+      answer.removeAttribute('aria-busy');
+      return;
+    }
+    const bar = element('progress', { max: '1', 'aria-label': '计算进度' });
+    if (done !== null) {
+      bar.value = done;
+    }
+    status.replaceChildren('计算中…', bar);
+    answer.setAttribute('aria-busy', 'true');
   }
 
   showMessage(message) {

@@ -1,13 +1,15 @@
 // The 历史 tab: the 对奖 tab's ticket played in every draw of a stretch of the history, each
 // draw under its own rules and pool, by `betcalc history`: what it cost and won, the chart, how
-// often each level was won and the draws it won in. The address carries the ticket and the
-// stretch as #history/TICKET or #history/TICKET/FROM/TO. Worked out only while on show, and in
-// the worker: a dear ticket over the whole history is the page's longest answer, which the page
-// waits for scrolling and answering taps; a newer stretch or ticket replaces the one under way.
+// often each level was won and the draws it won in, with a slip's winning lines. The address
+// carries the ticket and the stretch as #history/TICKET or #history/TICKET/FROM/TO. Worked out
+// only while on show, and in the worker: a dear ticket over the whole history is the page's
+// longest answer, which the page waits for scrolling and answering taps; a newer stretch or
+// ticket replaces the one under way.
 
 import { ModuleStopped, Replaced } from 'betquery/bridge.js';
 import { drawNumberOf } from 'betquery/draw_list.js';
 import { RANGE_LENGTH, HistoryView, renderHistoryTab } from 'betquery/history_view.js';
+import { Rules } from 'betquery/rules.js';
 import { TEXT_LENGTHS } from 'betquery/ticket_view.js';
 import { EVERY_DRAW } from 'betquery/rules_bar.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
@@ -19,6 +21,8 @@ const ORDER_MESSAGE = '起始期号晚于截止期号，请重新填写。';
 const NO_TICKET_MESSAGE = '请先在「对奖」页选出或粘贴投注号码。';
 const REFUSED_MESSAGE = '这注号码无法按历史开奖计算。';
 
+const isYuan = (answer) => answer.status === 0 && /^\d+$/.test(answer.answer?.prize ?? '');
+
 class HistoryTab {
   constructor(tab, controller) {
     this.tab = tab;
@@ -26,6 +30,8 @@ class HistoryTab {
     this.panel = document.querySelector(`[data-form="${tab.form}"]`);
     this.view = new HistoryView(this.panel);
     this.lane = controller.bridge.lane();
+    // Counts the answers asked for: only the latest one is shown.
+    this.asked = 0;
     this.stale = true;
     this.halted = false;
     this.listen();
@@ -116,37 +122,91 @@ class HistoryTab {
       this.refuse(message);
       return;
     }
-    const args = ['--json', ...state.rules.stakeOptions(), 'history',
-      ticket, ...(from ? ['--from', from] : []), ...(to ? ['--to', to] : [])];
+    const asked = ++this.asked;
+    this.answer(ticket, [...(from ? ['--from', from] : []), ...(to ? ['--to', to] : [])],
+                () => !this.halted && asked === this.asked);
+  }
+
+  // Asks the worker and shows its answer while `current()` holds: no newer request came and
+  // the module has not stopped.
+  async answer(ticket, range, current) {
+    const stake = this.controller.state.rules.stakeOptions();
     this.view.clear();
     this.view.showMessage('');
     this.view.working(true);
-    this.lane.run(args).then((answer) => {
-      if (!this.halted) {
-        this.view.working(false);
-        this.controller.guard(() => this.showAnswer(answer, ticket))();
+    try {
+      const lines = this.slipLines(ticket);
+      this.view.showTicket(lines);
+      // A slip's lines each over the stretch as well, for the lines that won in each draw.
+      const runs = [ticket, ...(lines.length > 1 ? lines : [])]
+        .map((each) => ['--json', ...stake, 'history', each, ...range]);
+      const [answer, ...lineAnswers] = await this.lane.runAll(runs, (done, total) =>
+        current() && this.view.working(true, done / total));
+      if (!current()) {
+        return;
       }
-    }, (error) => {
-      if (error instanceof Replaced || this.halted) {
+      const values = answer.answer ?? {};
+      if (answer.error || answer.status !== 0) {
+        const said = values.error ?? '';
+        this.refuse(answer.error ? PAGE_FAULT_MESSAGE : CHINESE.test(said) ? said : REFUSED_MESSAGE);
+        return;
+      }
+      const tiers = await this.tierPrizes(ticket, values.wins, this.controller.state.rules);
+      if (current()) {
+        this.view.working(false);
+        this.view.show(this.shown(values, ticket, lineAnswers, tiers));
+      }
+    } catch (error) {
+      if (error instanceof Replaced || !current()) {
         return;
       }
       if (!(error instanceof ModuleStopped)) {
         throw error;
       }
       this.controller.stop();
-    });
+    }
   }
 
-  showAnswer(answer, ticket) {
-    const { draws, state } = this.controller;
-    const values = answer.answer ?? {};
-    if (answer.error || answer.status !== 0) {
-      const said = values.error ?? '';
-      this.refuse(answer.error ? PAGE_FAULT_MESSAGE : CHINESE.test(said) ? said : REFUSED_MESSAGE);
-      return;
+  // The slip's lines as the core reads them; a ticket it refuses is one line, whose refusal the
+  // history answer gives.
+  slipLines(ticket) {
+    const read = this.controller.bridge.run(['--json', 'ticket', ticket]);
+    if (read.status !== 0) {
+      return [ticket];
     }
-    const first = draws.indexOf(values.from);
-    const wins = values.wins.map((win) => ({ at: draws.indexOf(win.draw) - first + 1,
+    return read.answer.lines?.map((line) => line.ticket) ?? [read.answer.ticket];
+  }
+
+  // For each win whose amount the history lacks only because the draw's pool tier is unknown
+  // (the prizes won are fixed, one amount for each tier): both amounts, as the core prices the
+  // draw's numbers under its edition with either tier. A map from the draw to {low, high}.
+  async tierPrizes(ticket, wins, rules) {
+    const unknown = wins.filter((win) => win.prize_yuan === null);
+    if (unknown.length === 0) {
+      return new Map();
+    }
+    const atDraws = await this.lane.runAll(unknown.map((win) =>
+      ['--json', ...rules.stakeOptions(), 'ticket', ticket, win.draw]));
+    // A slip's answer at a draw names the draw in each of its lines.
+    const open = atDraws.map((at, i) => ({ win: unknown[i], at: at.answer?.lines?.[0] ?? at.answer ?? {} }))
+      .filter(({ at }) => at.pool_high === null && new Rules({ edition: at.rules, high: true }).high);
+    const options = (at, high) => new Rules({ edition: at.rules, high, addOn: rules.addOn,
+                                              multiple: rules.multiple });
+    const priced = await this.lane.runAll(open.flatMap(({ at }) => [false, true].map((high) =>
+      ['--json', ...options(at, high).options(), 'ticket', ticket, at.draw])));
+    return new Map(open.flatMap(({ win }, i) => {
+      const [low, high] = priced.slice(2 * i, 2 * i + 2);
+      return isYuan(low) && isYuan(high) ? [[win.draw, { low: low.answer.prize, high: high.answer.prize }]] : [];
+    }));
+  }
+
+  // What the view shows: betcalc's answer, the chart's points, the links to 对奖 at each
+  // winning draw, the winning lines of a slip at each draw and the tiers' amounts.
+  shown(values, ticket, lineAnswers, tiers) {
+    const { draws, state } = this.controller;
+    const place = new Map(draws.all.map(([number], i) => [number, draws.all.length - 1 - i]));
+    const first = place.get(values.from);
+    const wins = values.wins.map((win) => ({ at: place.get(win.draw) - first + 1,
                                              yuan: win.prize_yuan }));
     const chart = { draws: values.draws, costPerDraw: values.cost / Math.max(values.draws, 1),
                     wins, from: values.from, to: values.to };
@@ -155,11 +215,20 @@ class HistoryTab {
       .map((part) => encodeURIComponent(part)).join('/');
     const stake = [rules.addOn ? '追加投注' : '', rules.multiple > 1 ? `${rules.multiple}倍` : '']
       .filter(Boolean);
-    this.view.show(values, chart, link,
-      `计奖规则：每期按当期规则和奖池${stake.length ? ` · ${stake.join(' · ')}` : ''}`);
+    const winningLines = new Map();
+    lineAnswers.forEach((lineAnswer, i) => (lineAnswer.answer?.wins ?? []).forEach((win) => {
+      winningLines.set(win.draw, [...(winningLines.get(win.draw) ?? []),
+                                  { line: i + 1, hitType: win.hit_type }]);
+    }));
+    return {
+      values, chart, link, tiers,
+      winningLines: lineAnswers.length ? winningLines : null,
+      pricedBy: `计奖规则：每期按当期规则和奖池${stake.length ? ` · ${stake.join(' · ')}` : ''}`,
+    };
   }
 
   refuse(message) {
+    this.asked += 1;
     this.lane.cancel();
     this.view.working(false);
     this.view.clear();

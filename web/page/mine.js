@@ -5,12 +5,11 @@ import { keep, kept } from 'betquery/device_store.js';
 import { multipleRange } from 'betquery/rules.js';
 import { MyTickets } from 'betquery/my_tickets.js';
 import { NewerDraws } from 'betquery/newer_draws.js';
+import { readTextFile } from 'betquery/text_file.js';
 import { MineView, fieldOfColumn, renderMineTab } from 'betquery/mine_view.js';
 
 // The forms' half-typed texts, which a reload keeps.
 const TYPED_KEY = 'betquery.mine-typed';
-// A history file is some 500 KB; far more is no such file.
-const LARGEST_FILE = 8 * 1024 * 1024;
 // Said after what was done when the device would not keep it.
 const NOT_KEPT = '（本机无法保存，关闭本页后不再保留）';
 
@@ -123,11 +122,11 @@ class MineTab {
       return;
     }
     input.value = '';
-    if (file.size > LARGEST_FILE) {
-      this.view.showMessage('draws', `文件${file.name}太大，不是开奖文件`);
+    const { text, message } = await readTextFile(file, '开奖文件');
+    if (message) {
+      this.view.showMessage('draws', message);
       return;
     }
-    const text = await file.text();
     this.controller.guard(() => {
       const read = this.draws.openFile(text);
       if (read.message) {

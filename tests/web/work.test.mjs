@@ -1,0 +1,113 @@
+// Long work in the page's worker: a slip of the dearest tickets over the whole history, on a
+// phone's CPU (four times slower), leaves the page scrolling and answering a tap while 计算中
+// shows with its bar moving, and ends in betcalc's totals; a newer stretch linked meanwhile
+// replaces the answer under way.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { betcalc } from './support/betcalc.mjs';
+import { count } from './support/display.mjs';
+import { launch, pageUrl, ready, readPanel } from './support/page.mjs';
+import { settled } from './support/work.mjs';
+
+// The dearest ticket of all over the history (bench/web/history_timing.cpp), in a slip of eight
+// lines, each with other special numbers.
+const two = (n) => String(n).padStart(2, '0');
+const DEAREST = Array.from({ length: 8 }, (_, i) => '01 02 | 03 04 05 06 07 08 09 10 11 12 13 14 15 ' +
+  `16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34 + ${two(i + 1)} | ${two(i + 2)} ${two(i + 3)}`).join('; ');
+// A blocked page answers nothing for seconds; one that works elsewhere answers within this.
+const ANSWERS_WITHIN_MS = 1500;
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+async function openThrottled(hash) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 600 } });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.goto(pageUrl + hash);
+  await ready(page);
+  return { page, problems, close: () => context.close() };
+}
+
+const working = (page) => page.locator('[data-form="history"] [data-history-working]').evaluate((status) =>
+  ({ text: status.textContent, bar: status.querySelector('progress') !== null }));
+
+function totals(json) {
+  return { history_draws: count(json.draws), history_cost: count(json.cost), history_won: count(json.won) };
+}
+
+async function shownTotals(page) {
+  const panel = await readPanel(page, 'history');
+  return { history_draws: panel.history_draws, history_cost: panel.history_cost,
+           history_won: panel.history_won };
+}
+
+test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answers a tap, then betcalc\'s totals', async () => {
+  const { page, problems, close } = await openThrottled(`#history/${encodeURIComponent(DEAREST)}`);
+  try {
+    assert.deepEqual(await working(page), { text: '计算中…', bar: true });
+    // What the history panel said when the page answered the scroll and the tap, and how far
+    // its bar went.
+    await page.evaluate(() => {
+      const status = document.querySelector('[data-form="history"] [data-history-working]');
+      globalThis.answered = {};
+      globalThis.progress = [];
+      addEventListener('scroll', () => { globalThis.answered.scroll ??= status.textContent; });
+      document.querySelector('[data-tabs]').addEventListener('click', () => {
+        globalThis.answered.tap ??= status.textContent;
+      });
+      new MutationObserver(() => {
+        const bar = status.querySelector('progress');
+        globalThis.progress.push(bar?.hasAttribute('value') ? bar.value : null);
+      }).observe(status, { childList: true });
+    });
+    await page.mouse.move(200, 300);
+    await page.mouse.wheel(0, 250);
+    await page.waitForFunction(() => scrollY > 0, null, { timeout: ANSWERS_WITHIN_MS });
+    await page.getByRole('tab', { name: '复式' }).click({ timeout: ANSWERS_WITHIN_MS });
+    await page.locator('[data-form="compound"]').waitFor({ state: 'visible', timeout: ANSWERS_WITHIN_MS });
+    assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
+
+    // Back to the ticket's address, which plays it again.
+    await page.goBack();
+    await settled(page, 60000);
+    assert.deepEqual(await working(page), { text: '', bar: false });
+    assert.deepEqual(await shownTotals(page), totals(betcalc('history', DEAREST).json));
+    // The bar moved on as the slip's lines were played, and the work ended.
+    const progress = await page.evaluate(() => globalThis.progress);
+    assert.ok(progress.some((value) => value > 0 && value < 1), `bar at ${progress}`);
+    assert.equal(progress.at(-1), null);
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a stretch linked while the whole history is worked out replaces it', async () => {
+  const { page, problems, close } = await openThrottled(`#history/${encodeURIComponent(DEAREST)}`);
+  try {
+    // Every count of draws the panel ever shows.
+    await page.locator('[data-form="history"] [data-field="history_draws"]').evaluate((output) => {
+      globalThis.shownDraws = [];
+      new MutationObserver(() => output.textContent && globalThis.shownDraws.push(output.textContent))
+        .observe(output, { childList: true, subtree: true, characterData: true });
+    });
+    assert.equal((await working(page)).text, '计算中…');
+    // A link to the same ticket over a stretch, followed as the first answer is worked out.
+    await page.evaluate((hash) => { location.hash = hash; },
+                        `#history/${[DEAREST, '26001', '26010'].map(encodeURIComponent).join('/')}`);
+    await settled(page, 60000);
+    const stretch = betcalc('history', DEAREST, '--from', '26001', '--to', '26010').json;
+    assert.deepEqual(await shownTotals(page), totals(stretch));
+    assert.deepEqual(await page.evaluate(() => globalThis.shownDraws), [count(stretch.draws)]);
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});

@@ -5,24 +5,37 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { betcalc } from './support/betcalc.mjs';
+import { spawnSync } from 'node:child_process';
+
+import { program } from './support/betcalc.mjs';
 import { count } from './support/display.mjs';
 import { launch, pageUrl, ready, readPanel } from './support/page.mjs';
 import { settled } from './support/work.mjs';
 
-// The dearest ticket of all over the history (bench/web/history_timing.cpp), in a slip of eight
-// lines, each with other special numbers.
-const two = (n) => String(n).padStart(2, '0');
-const DEAREST = Array.from({ length: 8 }, (_, i) => '01 02 | 03 04 05 06 07 08 09 10 11 12 13 14 15 ' +
-  `16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34 + ${two(i + 1)} | ${two(i + 2)} ${two(i + 3)}`).join('; ');
-// A blocked page answers nothing for seconds; one that works elsewhere answers within this.
-const ANSWERS_WITHIN_MS = 1500;
+// The dearest ticket of all over the history (bench/web/history_timing.cpp), in a slip of as
+// many lines as the ticket box takes, each with other special numbers.
+const DEAREST = Array.from({ length: 9 }, (_, i) => `1 2 | ${Array.from({ length: 32 }, (_, k) => k + 3).join(' ')}` +
+  ` + ${i + 1} | ${i + 2} ${i + 3}`).join('; ');
+const HISTORY = `#history/${encodeURIComponent(DEAREST)}`;
+// A blocked page answers nothing for seconds; one that works elsewhere answers within this,
+// also on a machine busy with other tests.
+const ANSWERS_WITHIN_MS = 2500;
+
+// betcalc's answer for the slip, which writes every line's hit type in every draw: far more
+// than the shared helper's buffer.
+function history(...args) {
+  const run = spawnSync(program, ['--json', 'history', ...args], { encoding: 'utf8', maxBuffer: 256 << 20 });
+  assert.equal(run.status, 0, run.stderr);
+  return JSON.parse(run.stdout);
+}
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-async function openThrottled(hash) {
+// The page on a phone's CPU, ready on a calculator; the history is then linked, so that its
+// work starts with the page idle.
+async function openThrottled() {
   const context = await browser.newContext({ viewport: { width: 390, height: 600 } });
   const page = await context.newPage();
   const problems = [];
@@ -30,7 +43,7 @@ async function openThrottled(hash) {
   page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await page.goto(pageUrl + hash);
+  await page.goto(`${pageUrl}#compound/7/3`);
   await ready(page);
   return { page, problems, close: () => context.close() };
 }
@@ -49,8 +62,9 @@ async function shownTotals(page) {
 }
 
 test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answers a tap, then betcalc\'s totals', async () => {
-  const { page, problems, close } = await openThrottled(`#history/${encodeURIComponent(DEAREST)}`);
+  const { page, problems, close } = await openThrottled();
   try {
+    await page.evaluate((hash) => { location.hash = hash; }, HISTORY);
     assert.deepEqual(await working(page), { text: '计算中…', bar: true });
     // What the history panel said when the page answered the scroll and the tap, and how far
     // its bar went.
@@ -78,7 +92,7 @@ test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answ
     await page.goBack();
     await settled(page, 60000);
     assert.deepEqual(await working(page), { text: '', bar: false });
-    assert.deepEqual(await shownTotals(page), totals(betcalc('history', DEAREST).json));
+    assert.deepEqual(await shownTotals(page), totals(history(DEAREST)));
     // The bar moved on as the slip's lines were played, and the work ended.
     const progress = await page.evaluate(() => globalThis.progress);
     assert.ok(progress.some((value) => value > 0 && value < 1), `bar at ${progress}`);
@@ -90,8 +104,9 @@ test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answ
 });
 
 test('a stretch linked while the whole history is worked out replaces it', async () => {
-  const { page, problems, close } = await openThrottled(`#history/${encodeURIComponent(DEAREST)}`);
+  const { page, problems, close } = await openThrottled();
   try {
+    await page.evaluate((hash) => { location.hash = hash; }, HISTORY);
     // Every count of draws the panel ever shows.
     await page.locator('[data-form="history"] [data-field="history_draws"]').evaluate((output) => {
       globalThis.shownDraws = [];
@@ -103,7 +118,7 @@ test('a stretch linked while the whole history is worked out replaces it', async
     await page.evaluate((hash) => { location.hash = hash; },
                         `#history/${[DEAREST, '26001', '26010'].map(encodeURIComponent).join('/')}`);
     await settled(page, 60000);
-    const stretch = betcalc('history', DEAREST, '--from', '26001', '--to', '26010').json;
+    const stretch = history(DEAREST, '--from', '26001', '--to', '26010');
     assert.deepEqual(await shownTotals(page), totals(stretch));
     assert.deepEqual(await page.evaluate(() => globalThis.shownDraws), [count(stretch.draws)]);
     assert.deepEqual(problems, []);

@@ -13,7 +13,7 @@
 #include "arith/combination.h"
 #include "draws/carried_draws.h"
 #include "ticket/ticket_notation.h"
-#include "winnings/ticket_history.h"
+#include "winnings/played_draws.h"
 #include "compound/compound_bet.h"
 #include "compound/compound_outcomes.h"
 #include "front_banker/front_banker_bet.h"
@@ -124,7 +124,7 @@ void PlayWholeHistory(benchmark::State& state, std::string_view notation) {
     const bet::DrawHistory& history = History();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            bet::PlayHistory({&ticket, 1}, history, 0, history.Draws().size() - 1, {}));
+            bet::PlayDraws({&ticket, 1}, history, 0, history.Draws().size() - 1, {}));
     }
 }
 

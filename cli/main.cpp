@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "draws/carried_draws.h"
-#include "run.h"
+#include "cli/run.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);

@@ -1,11 +1,9 @@
-#include "run.h"
+#include "cli/run.h"
 
-#include "command_line.h"
-#include "expected_values.h"
-#include "outcomes_output.h"
-#include "report.h"
-#include "text_output.h"
-#include "usage.h"
+#include "cli/answer_text.h"
+#include "cli/usage.h"
+#include "commands/answer.h"
+#include "commands/command_line.h"
 
 namespace betcalc {
 namespace {
@@ -18,81 +16,45 @@ Answer Plain(int status, std::string out, std::string err = {}) {
     return answer;
 }
 
-Answer Answered(const Options& options, int status, json::Object values) {
+Answer Failed(int status, std::string_view message) {
+    return Plain(status, {}, std::string(kMessagePrefix) + std::string(message) + '\n');
+}
+
+Answer InJson(const CommandLine& line, std::span<const bet::DrawRecord> carriedDraws) {
+    JsonAnswer json = AnswerInJson(line, carriedDraws);
     Answer answer;
-    answer.status = status;
-    if (options.json) {
-        answer.out = json::Write(values) + '\n';
-        answer.json = std::move(values);
-    } else {
-        answer.out = TextLines(values);
-    }
+    answer.status = json.status;
+    answer.json = std::move(*json.value.As<json::Object>());
+    answer.out = json::Write(json.value) + '\n';
     return answer;
 }
 
-// The values a refusal still carries (the ticket command's numbers) follow the message.
-Answer Failed(const Options& options, int status, std::string_view message,
-              const json::Object& carried = {}) {
-    if (!options.json) {
-        return Plain(status, {}, std::string(kMessagePrefix) + std::string(message) + '\n');
+Answer InText(const CommandLine& line, std::span<const bet::DrawRecord> carriedDraws) {
+    if (const auto* usage = std::get_if<UsageError>(&line.read)) {
+        Answer answer = Failed(kExitUsage, usage->message);
+        answer.err += '\n' + UsageText();
+        return answer;
     }
-    json::Object values{{"error", message}};
-    for (const auto& [key, value] : carried) {
-        values.Add(key, value);
+    if (const auto* error = std::get_if<ArgumentError>(&line.read)) {
+        return Failed(kExitUsage, error->message);
     }
-    return Answered(options, status, std::move(values));
+    const Request& request = std::get<Request>(line.read);
+    const Outcome outcome = AnswerRequest(request, line.options.drawsFile, carriedDraws);
+    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+        return Failed(refusal->status, refusal->message);
+    }
+    return Plain(kExitComputed, AnswerText(request, std::get<json::Object>(outcome)));
 }
 
 }  // namespace
 
 Answer Respond(std::span<const std::string_view> args,
                std::span<const bet::DrawRecord> carriedDraws) {
-    HistoryAccess history(carriedDraws);
-    const CommandLine line = ReadCommandLine(args, history);
-    switch (line.status) {
-        case CommandStatus::kHelp:
-            return Plain(kExitComputed, UsageText());
-        case CommandStatus::kUsageError: {
-            Answer answer = Failed(line.options, kExitUsage, line.error);
-            if (!line.options.json) {
-                answer.err += '\n' + UsageText();
-            }
-            return answer;
-        }
-        case CommandStatus::kArgumentError:
-            return Failed(line.options, kExitUsage, line.error);
-        case CommandStatus::kQuery:
-            break;
+    const CommandLine line = ReadCommandLine(args);
+    if (std::holds_alternative<HelpRequest>(line.read)) {
+        return Plain(kExitComputed, UsageText());
     }
-    if (line.outcomes) {
-        const bet::OutcomeTable table = line.ticketTable
-                                            ? *line.ticketTable
-                                            : line.form->outcomes(line.values, line.options.rules);
-        if (table.status != bet::OutcomeStatus::kComputed) {
-            return Failed(line.options, kExitRefused, table.message);
-        }
-        json::Object values = OutcomesValues(table);
-        std::string text = OutcomesText(table);
-        // A front end that carries no history answers without the expected return.
-        if (const bet::DrawHistory* draws = history.Get()) {
-            AddExpectedReturn(values, text, table, line.options.rules, *draws);
-        } else if (line.options.drawsFile) {
-            return Failed(line.options, kExitUsage, history.Error());
-        }
-        if (line.options.json) {
-            return Answered(line.options, kExitComputed, std::move(values));
-        }
-        return Plain(kExitComputed, std::move(text));
-    }
-    const Report report =
-        line.ticket ? *line.ticket : line.form->query(line.values, line.options.rules);
-    if (report.status != ReportStatus::kComputed) {
-        return Failed(line.options, kExitRefused, report.refusal, report.values);
-    }
-    if (report.text && !line.options.json) {
-        return Plain(kExitComputed, *report.text);
-    }
-    return Answered(line.options, kExitComputed, AnswerValues(report, line.options.classes));
+    return line.options.json ? InJson(line, carriedDraws) : InText(line, carriedDraws);
 }
 
 int Run(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,

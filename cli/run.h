@@ -1,5 +1,5 @@
-// betcalc as a function: reads the arguments, runs the command and gives its answer, so that
-// the program and any other front end (the web page) answer alike.
+// betcalc as a function: reads the arguments, runs the command and writes its answer as text
+// or, with --json, as one line of JSON.
 #pragma once
 
 #include <optional>
@@ -8,15 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "commands/exit_status.h"
 #include "draws/draw_record.h"
-#include "json.h"
+#include "json/json.h"
 
 namespace betcalc {
-
-inline constexpr int kExitComputed = 0;
-inline constexpr int kExitRefused = 1;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitWriteFailed = 3;  // the answer could not be written
 
 // Every message on stderr starts with the program's name; a JSON error is the answer itself
 // and goes without it.
@@ -30,7 +26,7 @@ struct Answer {
     std::string err;
 };
 
-// `args` excludes the program name; `carriedDraws` is the draw history the front end carries
+// `args` excludes the program name; `carriedDraws` is the draw history the program carries
 // (CarriedDraws), empty when it carries none.
 Answer Respond(std::span<const std::string_view> args,
                std::span<const bet::DrawRecord> carriedDraws = {});

@@ -1,10 +1,10 @@
-#include "usage.h"
+#include "cli/usage.h"
 
 #include <iomanip>
 #include <sstream>
 
 #include "arith/prize_editions.h"
-#include "forms.h"
+#include "commands/forms.h"
 
 namespace betcalc {
 namespace {

@@ -12,9 +12,10 @@
 #include "arith/prize_editions.h"
 #include "arith/prize_rules.h"
 #include "arith/rules.h"
-#include "cli/forms.h"
-#include "cli/json.h"
-#include "cli/run.h"
+#include "commands/answer.h"
+#include "commands/command_line.h"
+#include "commands/forms.h"
+#include "json/json.h"
 #include "draws/carried_draws.h"
 #include "draws/draw_record.h"
 #include "exchange.h"
@@ -47,24 +48,19 @@ std::optional<std::vector<std::string>> Unpacked(const char* packed, int length)
 
 extern "C" {
 
-// betcalc with these arguments: {"status": N, "answer": {...}, "out": "...", "err": "..."}, the
-// answer being what --json writes (null without it, whose text is then "out").
+// betcalc with these arguments: {"status": N, "answer": {...}, "out": "", "err": ""}, the
+// answer being what --json writes, which the page always asks for (null for --help); "out" and
+// "err" stay empty, as betcalc's are with --json.
 EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length) {
     const std::optional<std::vector<std::string>> arguments = Unpacked(packedArguments, length);
     if (!arguments) {
         return ErrorAnswer("arguments not packed");
     }
     const std::vector<std::string_view> views(arguments->begin(), arguments->end());
-    betcalc::Answer answer = betcalc::Respond(views, History().Draws());
-    betcalc::json::Value json;
-    if (answer.json) {
-        json = std::move(*answer.json);
-        answer.out.clear();
-    }
-    return Reply(betcalc::json::Object{{"status", answer.status},
-                                       {"answer", std::move(json)},
-                                       {"out", answer.out},
-                                       {"err", answer.err}});
+    betcalc::JsonAnswer answer =
+        betcalc::AnswerInJson(betcalc::ReadCommandLine(views), History().Draws());
+    return Reply(betcalc::json::Object{
+        {"status", answer.status}, {"answer", std::move(answer.value)}, {"out", ""}, {"err", ""}});
 }
 
 // The player's newer draws, in data/draws.csv's form, after the carried ones: every later

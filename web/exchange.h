@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/forms.h"
+#include "commands/forms.h"
 
 namespace web {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/json.h"
+#include "json/json.h"
 #include "draws/draw_record.h"
 
 namespace web {

@@ -1,5 +1,5 @@
 // The dearest ticket of each shape played over the whole draw history, as the page asks for it
-// (betcalc's history command with its JSON answer, through the same Respond), timed the same
+// (betcalc's history command with its JSON answer, through the same AnswerInJson), timed the same
 // way natively and compiled to WebAssembly, so that the two can be set side by side.
 #include <algorithm>
 #include <chrono>
@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/run.h"
+#include "commands/answer.h"
+#include "commands/command_line.h"
 #include "draws/carried_draws.h"
 
 namespace {
@@ -23,8 +24,10 @@ double MedianMicroseconds(std::string_view ticket) {
         const auto start = Clock::now();
         int calls = 0;
         do {
-            const betcalc::Answer answer = betcalc::Respond(args, bet::CarriedDraws());
-            g_sink = g_sink + answer.out.size() + static_cast<size_t>(answer.status);
+            const betcalc::JsonAnswer answer =
+                betcalc::AnswerInJson(betcalc::ReadCommandLine(args), bet::CarriedDraws());
+            g_sink = g_sink + betcalc::json::Write(answer.value).size() +
+                     static_cast<size_t>(answer.status);
             ++calls;
         } while (Clock::now() - start < std::chrono::milliseconds(150));
         const std::chrono::duration<double, std::micro> spent = Clock::now() - start;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/json.h"
+#include "json/json.h"
 #include "cli/text_output.h"
 #include "fuzz_failure.h"
 

@@ -332,4 +332,49 @@ TEST_F(BetcalcDrawsFile, ABadFileIsRefusedWithItsLine) {
     EXPECT_EQ(missing.err, "betcalc: --draws " + file + ".none: the file cannot be read\n");
 }
 
+// --draws names the history of the commands that read one; given to any other it is a usage
+// error, whatever the file, while those that read it find that it cannot be read.
+TEST(BetcalcDrawsOption, OnlyTheCommandsThatReadTheHistoryTakeIt) {
+    const std::string missing = "/nonexistent/draws.csv";
+    const std::string ticket = "03 08 15 22 27 31 + 04 09";
+    const std::vector<std::vector<std::string>> kReadNone = {
+        {"compound", "7", "3"},
+        {"front", "1", "5", "2", "1", "4", "2"},
+        {"--classes", "mixed", "2", "5", "2", "0", "2", "1", "0"},
+        {"ticket", ticket},
+        {"ticket", ticket, "03 15 22 28 33 + 05 12"},
+        {"ticket", ticket + "; 01 02 03 04 05 + 01 02", "03 15 22 28 33 + 05 12"},
+    };
+    for (std::vector<std::string> args : kReadNone) {
+        args.insert(args.begin(), {"--draws", missing});
+        SCOPED_TRACE(bet_test::Joined(args));
+        const ProgramRun text = Betcalc(args);
+        EXPECT_EQ(text.exitStatus, 2);
+        EXPECT_EQ(text.out, "");
+        EXPECT_TRUE(text.err.starts_with(
+            "betcalc: --draws does not apply: the command reads no draw history\n\nusage: "))
+            << text.err;
+        args.push_back("--json");
+        const ProgramRun json_ = Betcalc(args);
+        EXPECT_EQ(json_.exitStatus, 2);
+        EXPECT_EQ(json_.out,
+                  "{\"error\": \"--draws does not apply: the command reads no draw history\"}\n");
+        EXPECT_EQ(json_.err, "");
+    }
+    const std::vector<std::vector<std::string>> kRead = {
+        {"draw"},
+        {"history", ticket},
+        {"ticket", ticket, "26095"},
+        {"outcomes", "compound", "5", "2"},
+        {"outcomes", "ticket", ticket},
+    };
+    for (std::vector<std::string> args : kRead) {
+        args.insert(args.end(), {"--draws", missing});
+        SCOPED_TRACE(bet_test::Joined(args));
+        const ProgramRun run = Betcalc(args);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.err, "betcalc: --draws " + missing + ": the file cannot be read\n");
+    }
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "cli/json.h"
+#include "json/json.h"
 #include "cli/text_output.h"
 
 namespace {

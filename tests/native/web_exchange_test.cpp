@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "arith/exchange_messages.h"
-#include "cli/forms.h"
+#include "commands/forms.h"
 #include "web/exchange.h"
 #include "web/packed_texts.h"
 

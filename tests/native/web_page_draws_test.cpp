@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/run.h"
+#include "commands/answer.h"
+#include "commands/command_line.h"
 #include "draws/carried_draws.h"
 #include "draws/draws_csv.h"
 
@@ -20,9 +21,10 @@ std::string Csv(std::string_view row) {
     return std::string(bet::kDrawsCsvHeader) + "\n" + std::string(row) + "\n";
 }
 
+// As the page asks: the JSON answer of the command line over the page's history.
 std::string Answer(const web::PageDraws& page, std::vector<std::string_view> args) {
-    const betcalc::Answer answer = betcalc::Respond(args, page.Draws());
-    return answer.json ? betcalc::json::Write(*answer.json) : answer.out + answer.err;
+    return betcalc::json::Write(
+        betcalc::AnswerInJson(betcalc::ReadCommandLine(args), page.Draws()).value);
 }
 
 TEST(PageDraws, AnAcceptedDrawAnswersEveryCommand) {

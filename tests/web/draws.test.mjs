@@ -13,6 +13,7 @@ import { betcalc } from './support/betcalc.mjs';
 import { count } from './support/display.mjs';
 import { LEVEL_NAMES, drawOf, tapTicket, ticketFor } from './support/draws.mjs';
 import { launch, openPage, readPanel, screenshotDir } from './support/page.mjs';
+import { openTool } from './support/tabs.mjs';
 
 const cases = [
   { draw: '07001', shape: 'compound', rules: '2007' },
@@ -100,7 +101,7 @@ describe('对奖 at a draw number of every edition', () => {
       // The rules chosen before are the player's: the stake counts, the edition does not.
       const { page, problems, close } = await openPage(browser, `#${each.link ?? ''}compound/5/2`);
       try {
-        await page.getByRole('tab', { name: '对奖' }).click();
+        await openTool(page, '对奖');
         await tapTicket(page, ticket);
         const box = page.getByLabel('本期开奖号码');
         await box.click();
@@ -108,7 +109,7 @@ describe('对奖 at a draw number of every edition', () => {
         await box.press('Enter');
         await expectAnswer(page, ticket.notation, 'tapped', each);
         // Back on a calculator the bar offers the player's own rules again.
-        await page.getByRole('tab', { name: '复式' }).click();
+        await openTool(page, '复式');
         assert.equal(await page.locator('[data-rule="edition"]').isDisabled(), false);
         assert.deepEqual(problems, []);
       } finally {

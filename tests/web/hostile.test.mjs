@@ -9,6 +9,7 @@ import { betcalc } from './support/betcalc.mjs';
 import { count } from './support/display.mjs';
 import { NOT_A_NUMBER } from './support/forms.mjs';
 import { launch, openPage, pageUrl, readPanel, typeInto } from './support/page.mjs';
+import { openTool } from './support/tabs.mjs';
 
 const STOPPED = '计算模块出错已停止，结果无法显示。请重新载入本页。';
 const PAGE_FAULT = '本页出错，无法计算。请重新载入本页。';
@@ -85,7 +86,7 @@ test('a megabyte pasted or linked is cut to what the box takes, and the page goe
     }
     await typeInto(page, 'compound', { N: '8', M: '4' });
     assert.equal((await readPanel(page, 'compound')).bets, count(betcalc('compound', '8', '4').json.bets));
-    await page.getByRole('tab', { name: '对奖' }).click();
+    await openTool(page, '对奖');
     for (const label of ['投注号码（可粘贴）', '本期开奖号码']) {
       const input = page.getByLabel(label);
       const longest = Number(await input.getAttribute('maxlength'));
@@ -164,9 +165,9 @@ test('when the module stops, every result gives way to the page\'s message', asy
   const { page, errors, close } = await openWatched(`#ticket/${ticket}/${encodeURIComponent('01 02 03 04 05 + 01 02')}`);
   try {
     for (const label of ['复式', '前区胆托', '后区胆托', '混合胆托']) {
-      await page.getByRole('tab', { name: label }).click();
+      await openTool(page, label);
     }
-    await page.getByRole('tab', { name: '对奖' }).click();
+    await openTool(page, '对奖');
     assert.notEqual((await readPanel(page, 'ticket')).bets, '');
     await page.evaluate(() => { globalThis.trapModule = true; });
     await page.locator('[data-ball="basic-35"]').click();
@@ -176,7 +177,7 @@ test('when the module stops, every result gives way to the page\'s message', asy
       assert.deepEqual(tab, { form: tab.form, message: STOPPED, results: [], outcomes: false });
     }
     // Later typing asks the module nothing more and shows no stale result either.
-    await page.getByRole('tab', { name: '复式' }).click();
+    await openTool(page, '复式');
     await typeInto(page, 'compound', { N: '8' });
     await page.waitForTimeout(1000);
     assert.deepEqual((await everyTab(page)).find((tab) => tab.form === 'compound'),

@@ -7,6 +7,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { betcalc } from './support/betcalc.mjs';
 import { launch, openPage, readPanel } from './support/page.mjs';
+import { openTool } from './support/tabs.mjs';
 import { settled } from './support/work.mjs';
 
 let browser;
@@ -112,7 +113,8 @@ describe('at phone widths nothing is cut and nothing scrolls sideways', () => {
 async function everyText(page) {
   const texts = [];
   for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖', '历史', '我的']) {
-    await page.getByRole('tab', { name, exact: true }).click();
+    await openTool(page, name);
+    await settled(page);
     texts.push(await page.evaluate(() => [document.title, document.body.innerText,
       ...[...document.querySelectorAll('[aria-label], [title], [placeholder], [alt]')].flatMap((node) =>
         ['aria-label', 'title', 'placeholder', 'alt'].map((name) => node.getAttribute(name) ?? ''))]
@@ -215,7 +217,9 @@ test('a legend wherever letters appear, naming the add-on when it is priced', as
 test('the tab list keeps its navigation landmark', async () => {
   const { page, problems, close } = await openPage(browser);
   const nav = page.getByRole('navigation', { name: '投注方式' });
-  assert.equal(await nav.getByRole('tab').count(), 7);
+  // The tabs are the tools of the group on show, the four calculators, out of all seven.
+  assert.equal(await nav.getByRole('tab').count(), 4);
+  assert.equal(await nav.getByRole('tab', { includeHidden: true }).count(), 7);
   assert.equal(await page.getByRole('tablist').count(), 1);
   assert.deepEqual(problems, []);
   await close();

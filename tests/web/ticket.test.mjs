@@ -12,6 +12,7 @@ import { field, fields as shownFields, odds, outcomeRow } from './support/displa
 import { tapTicket } from './support/draws.mjs';
 import { forms } from './support/forms.mjs';
 import { launch, openPage, readPanel, screenshotDir } from './support/page.mjs';
+import { openTool } from './support/tabs.mjs';
 
 
 const formLabels = Object.fromEntries(Object.entries(forms).map(([form, { label }]) => [form, label]));
@@ -131,7 +132,7 @@ describe('ticket: tapping balls and typing the draw', () => {
       // A link without rules keeps the windows' rules, which betcalc uses by default.
       const { page, problems, close } = await openPage(browser, '#compound/5/2');
       try {
-        await page.getByRole('tab', { name: '对奖' }).click();
+        await openTool(page, '对奖');
         await tapTicket(page, ticket);
         assert.deepEqual(await readBalls(page), pressedOf(ticket));
         await typeDraw(page, ticket.draw);

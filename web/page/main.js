@@ -24,6 +24,8 @@ class Controller {
     this.bar = new RulesBar(document.querySelector('nav.tabs'),
                             this.guard((chosen) => this.chooseRules(chosen)));
     this.timers = new Map();
+    // The tool each group showed last, which tapping the group brings back.
+    this.lastTool = new Map();
     this.outcomeCache = new Map();
     this.draws = new DrawList(bridge);
     // Rules a tab shows in place of the player's: a draw's own, or each draw's.
@@ -79,6 +81,7 @@ class Controller {
 
   showTab() {
     this.view.showTab(this.state.tab);
+    this.lastTool.set(this.view.groupOf(this.state.form).id, this.state.form);
     this.bar.fix(this.fixed.get(this.state.form) ?? null);
     this.ownTabs.forEach((own) => own.tabShown?.(this.state.form));
   }
@@ -153,6 +156,13 @@ class Controller {
       }
     });
     on(tabList, 'keydown', (event) => this.tabKey(event));
+    on(document.querySelector('[data-groups]'), 'click', (event) => {
+      const button = event.target.closest('[data-group]');
+      if (button) {
+        this.switchTo(this.lastTool.get(button.dataset.group) ??
+                      this.view.groups.find((group) => group.id === button.dataset.group).forms[0]);
+      }
+    });
     on(window, 'popstate', () => this.followAddress());
     on(window, 'hashchange', () => this.followAddress());
   }
@@ -202,11 +212,13 @@ class Controller {
       return;
     }
     event.preventDefault();
-    const at = tabs.findIndex((tab) => tab.form === this.state.form);
+    // The keys move among the tools of the group on show.
+    const forms = this.view.groupOf(this.state.form).forms;
+    const at = forms.indexOf(this.state.form);
     const move = keys[event.key];
-    const next = Number.isFinite(move) ? (at + move + tabs.length) % tabs.length
-                                       : (move < 0 ? 0 : tabs.length - 1);
-    this.switchTo(tabs[next].form);
+    const next = Number.isFinite(move) ? (at + move + forms.length) % forms.length
+                                       : (move < 0 ? 0 : forms.length - 1);
+    this.switchTo(forms[next]);
   }
 
   followAddress() {

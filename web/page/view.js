@@ -3,6 +3,7 @@
 
 import { inputFields } from 'betquery/forms.js';
 import { amountTerms, grouped, oddsTexts, typeTerms } from 'betquery/numbers.js';
+import { shownGroups } from 'betquery/tab_groups.js';
 
 // What the letters of a prize stand for, and the page's word when the module has stopped.
 const LETTER_PRIZES = { a: '一等奖', b: '二等奖', c: '三等奖' };
@@ -212,20 +213,33 @@ export class PageView {
     this.tabs = tabs;
     this.ranges = ranges;
     this.tabList = document.querySelector('[data-tabs]');
+    this.groupList = document.querySelector('[data-groups]');
     this.main = document.querySelector('[data-forms]');
     this.title = document.querySelector('[data-title]');
+    this.groups = shownGroups(tabs);
     // Whether the rules price the add-on, which the legends mention.
     this.addOn = false;
     document.querySelector('[data-loading]')?.remove();
+    for (const group of this.groups) {
+      this.groupList.append(element('button', { type: 'button', class: 'group',
+                                                'data-group': group.id,
+                                                'aria-controls': this.tabList.id }, group.label));
+    }
     for (const tab of tabs) {
       this.tabList.append(element('button', { type: 'button', role: 'tab', id: `tab-${tab.form}`,
                                               'aria-controls': `panel-${tab.form}`,
                                               'aria-selected': 'false', tabindex: '-1',
-                                              'data-tab': tab.form }, tab.label));
+                                              'data-tab': tab.form,
+                                              'data-in-group': this.groupOf(tab.form).id },
+                                      tab.label));
       if (tab.render) {
         this.main.append(tab.render(tab));
       }
     }
+  }
+
+  groupOf(form) {
+    return this.groups.find((group) => group.forms.includes(form));
   }
 
   panel(form) {
@@ -237,13 +251,24 @@ export class PageView {
     return this.main.appendChild(calculator(tab, this.ranges.get(form) ?? new Map()));
   }
 
+  // The tool's group is marked in the bar of groups, and the tab list holds its tools only.
   showTab(tab) {
+    const group = this.groupOf(tab.form);
     for (const each of this.tabs) {
       const selected = each.form === tab.form;
       const button = this.tabList.querySelector(`[data-tab="${each.form}"]`);
       button.setAttribute('aria-selected', String(selected));
       button.tabIndex = selected ? 0 : -1;
+      button.hidden = !group.forms.includes(each.form);
     }
+    for (const button of this.groupList.querySelectorAll('[data-group]')) {
+      if (button.dataset.group === group.id) {
+        button.setAttribute('aria-current', 'true');
+      } else {
+        button.removeAttribute('aria-current');
+      }
+    }
+    this.tabList.setAttribute('aria-label', group.label);
     for (const panel of this.main.querySelectorAll('[data-form]')) {
       panel.hidden = panel.dataset.form !== tab.form;
     }

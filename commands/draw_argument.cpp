@@ -1,0 +1,53 @@
+#include "commands/draw_argument.h"
+
+#include <algorithm>
+
+#include "arith/input_method_text.h"
+#include "draws/draw_number.h"
+
+namespace betcalc {
+namespace {
+
+// The text as an input method may type it, without blanks around it.
+std::string Plain(std::string_view text) {
+    std::string plain = bet::PlainInputText(text);
+    const size_t first = plain.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return plain.substr(first, plain.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+bool IsDrawNumberText(std::string_view text) {
+    const std::string plain = Plain(text);
+    return !plain.empty() &&
+           std::all_of(plain.begin(), plain.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+DrawNumberRead ReadDrawArgument(std::string_view text, std::string_view what) {
+    const std::optional<bet::DrawNumber> number = bet::ReadDrawNumber(Plain(text));
+    if (!number) {
+        return {std::nullopt, std::string(what) + ": \"" + std::string(text) +
+                                  "\" is not a draw number such as 26095 or 2026095"};
+    }
+    return {number, {}};
+}
+
+FoundDraw FindDraw(const bet::DrawHistory& history, bet::DrawNumber number, std::string_view what) {
+    const std::optional<size_t> index = history.IndexOf(number);
+    if (!index) {
+        return {std::nullopt, std::string(what) + ": the history holds no draw " +
+                                  bet::DrawNumberText(number) + "; its last draw is " +
+                                  bet::DrawNumberText(history.Latest().number)};
+    }
+    return {index, {}};
+}
+
+bet::Draw DrawnNumbers(const bet::DrawRecord& record) {
+    return {{record.basic.begin(), record.basic.end()},
+            {record.special.begin(), record.special.end()}};
+}
+
+}  // namespace betcalc

@@ -9,6 +9,7 @@ import { after, before, test } from 'node:test';
 
 import { launch, openPage, readPanel, repo, typeInto } from './support/page.mjs';
 import { sitePath } from './support/site.mjs';
+import { openTool } from './support/tabs.mjs';
 
 const carriedText = readFileSync(join(repo, 'data/draws.csv'), 'utf8');
 const header = carriedText.split('\n')[0];
@@ -73,7 +74,7 @@ test('a file that cannot be a history is refused by name and kind, and the page 
     assert.equal(await pick(page, { name: 'newer.csv', mimeType: 'text/csv', buffer: Buffer.from(`${header}\n${row}\n`) }),
                  '已从文件newer.csv加入1期');
     assert.deepEqual(await newerDraws(page), ['26134']);
-    await page.getByRole('tab', { name: '复式' }).click();
+    await openTool(page, '复式');
     await typeInto(page, 'compound', { N: '7', M: '3' });
     assert.equal((await readPanel(page, 'compound')).bets, '63');
     assert.deepEqual(problems, []);

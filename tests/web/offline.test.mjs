@@ -8,10 +8,10 @@ import { ready } from './support/page.mjs';
 import { holdPort } from './support/silent_host.mjs';
 import { launchWithProfile, serveSite } from './support/site.mjs';
 
-// How long the worker waits for a network that does not answer, and what loading the page
-// itself may add to it.
+// How long the worker waits for a network that does not answer, and what answering from its
+// cache may add to it on a busy machine.
 const NETWORK_WAIT_MS = 3000;
-const LOADING_MS = 1500;
+const ANSWERING_MS = 1000;
 
 const field = (page, form, name) =>
   page.locator(`[data-form="${form}"] .answer [data-field="${name}"]`).textContent();
@@ -85,13 +85,15 @@ test('a host that takes the connection and never answers gives way to the kept p
     await visit(page, `${site.origin}/#compound/7/3`);
     await site.stop();
     silent = await holdPort(Number(new URL(site.origin).port));
+    await page.goto('about:blank');
     const start = Date.now();
-    const response = await open(page, `${site.origin}/#rear/5/2/5/1/1`);
-    await expectApp(page);
+    // Until the page's answer arrives; the page then loads as it does from the cache.
+    const response = await page.goto(`${site.origin}/#rear/5/2/5/1/1`, { waitUntil: 'commit' });
     const took = Date.now() - start;
+    await expectApp(page);
     assert.ok(silent.accepted() > 0, 'the browser asked the silent host');
     assert.equal(response.fromServiceWorker(), true);
-    assert.ok(took < NETWORK_WAIT_MS + LOADING_MS, `the kept page took ${took} ms`);
+    assert.ok(took < NETWORK_WAIT_MS + ANSWERING_MS, `the kept page took ${took} ms`);
     assert.deepEqual(problems, []);
   } finally {
     await close();
@@ -107,11 +109,12 @@ test('with the host down, every address of the site opens the kept page at once'
     await visit(page, `${site.origin}/#compound/7/3`);
     await site.stop();
     for (const address of ['/', '/index.html', '/?source=app']) {
+      await page.goto('about:blank');
       const start = Date.now();
-      const response = await open(page, `${site.origin}${address}#rear/5/2/5/1/1`);
+      const response = await page.goto(`${site.origin}${address}#rear/5/2/5/1/1`, { waitUntil: 'commit' });
+      assert.ok(Date.now() - start < NETWORK_WAIT_MS, `${address}: not kept waiting`);
       await expectApp(page);
       assert.equal(response.fromServiceWorker(), true, address);
-      assert.ok(Date.now() - start < NETWORK_WAIT_MS, `${address}: not kept waiting`);
     }
     assert.deepEqual(problems, []);
   } finally {

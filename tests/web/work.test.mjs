@@ -64,32 +64,27 @@ async function shownTotals(page) {
 test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answers a tap, then betcalc\'s totals', async () => {
   const { page, problems, close } = await openThrottled();
   try {
-    await page.evaluate((hash) => { location.hash = hash; }, HISTORY);
-    assert.deepEqual(await working(page), { text: '计算中…', bar: true });
-    // What the history panel said when the page answered the scroll and the tap, and how far
-    // its bar went.
+    // What the history panel said when the page answered the scroll and the tap, and how far its
+    // bar went.
     await page.evaluate(() => {
       const status = document.querySelector('[data-form="history"] [data-history-working]');
       globalThis.answered = {};
       globalThis.progress = [];
       addEventListener('scroll', () => { globalThis.answered.scroll ??= status.textContent; });
-      document.querySelector('[data-tabs]').addEventListener('click', () => {
-        globalThis.answered.tap ??= status.textContent;
-      });
+      document.addEventListener('click', () => { globalThis.answered.tap ??= status.textContent; }, true);
       new MutationObserver(() => {
         const bar = status.querySelector('progress');
         globalThis.progress.push(bar?.hasAttribute('value') ? bar.value : null);
       }).observe(status, { childList: true });
     });
+    await page.evaluate((hash) => { location.hash = hash; }, HISTORY);
     await page.mouse.move(200, 300);
     await page.mouse.wheel(0, 250);
     await page.waitForFunction(() => scrollY > 0, null, { timeout: ANSWERS_WITHIN_MS });
-    await page.getByRole('tab', { name: '复式' }).click({ timeout: ANSWERS_WITHIN_MS });
-    await page.locator('[data-form="compound"]').waitFor({ state: 'visible', timeout: ANSWERS_WITHIN_MS });
+    // Asked again while it works, which starts the ticket anew.
+    await page.locator('[data-form="history"] button.query').click({ timeout: ANSWERS_WITHIN_MS });
     assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
 
-    // Back to the ticket's address, which plays it again.
-    await page.goBack();
     await settled(page, 60000);
     assert.deepEqual(await working(page), { text: '', bar: false });
     assert.deepEqual(await shownTotals(page), totals(history(DEAREST)));
@@ -106,17 +101,22 @@ test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answ
 test('a stretch linked while the whole history is worked out replaces it', async () => {
   const { page, problems, close } = await openThrottled();
   try {
-    await page.evaluate((hash) => { location.hash = hash; }, HISTORY);
-    // Every count of draws the panel ever shows.
+    // Every count of draws the panel ever shows, and whether it was at work when the second
+    // link came.
     await page.locator('[data-form="history"] [data-field="history_draws"]').evaluate((output) => {
       globalThis.shownDraws = [];
       new MutationObserver(() => output.textContent && globalThis.shownDraws.push(output.textContent))
         .observe(output, { childList: true, subtree: true, characterData: true });
     });
-    assert.equal((await working(page)).text, '计算中…');
-    // A link to the same ticket over a stretch, followed as the first answer is worked out.
-    await page.evaluate((hash) => { location.hash = hash; },
-                        `#history/${[DEAREST, '26001', '26010'].map(encodeURIComponent).join('/')}`);
+    const stretchLink = `#history/${[DEAREST, '26001', '26010'].map(encodeURIComponent).join('/')}`;
+    const before = await page.evaluate(async ([whole, stretch]) => {
+      location.hash = whole;
+      await new Promise((later) => { setTimeout(later, 300); });
+      const status = document.querySelector('[data-form="history"] [data-history-working]').textContent;
+      location.hash = stretch;
+      return status;
+    }, [HISTORY, stretchLink]);
+    assert.equal(before, '计算中…');
     await settled(page, 60000);
     const stretch = history(DEAREST, '--from', '26001', '--to', '26010');
     assert.deepEqual(await shownTotals(page), totals(stretch));

@@ -4,7 +4,7 @@ namespace bet {
 namespace {
 
 NewerDrawsRead Refused(DrawsRead read) {
-    return NewerDrawsRead{std::nullopt, std::move(read.error), std::move(read.fault), 0, 0};
+    return NewerDrawsRead{std::nullopt, std::move(read.fault), 0, 0};
 }
 
 // Lines are rows after the header, one per draw.
@@ -17,7 +17,7 @@ NewerDrawsRead Accepted(std::span<const DrawRecord> carried, std::span<const Dra
     draws.reserve(carried.size() + newer.size());
     draws.insert(draws.end(), carried.begin(), carried.end());
     draws.insert(draws.end(), newer.begin(), newer.end());
-    return NewerDrawsRead{std::move(draws), {}, {}, newer.size(), firstLine};
+    return NewerDrawsRead{std::move(draws), {}, newer.size(), firstLine};
 }
 
 }  // namespace
@@ -51,10 +51,7 @@ NewerDrawsRead WithNewerDraws(std::span<const DrawRecord> carried, std::string_v
             fault.line = kFirstRowLine + row;
             fault.text = DrawNumberText(draw.number);
             fault.number = draw.number;
-            return NewerDrawsRead{std::nullopt,
-                                  "line " + std::to_string(fault.line) + ": draw " + fault.text +
-                                      " is not the draw of that number the history holds",
-                                  std::move(fault), 0, 0};
+            return NewerDrawsRead{std::nullopt, std::move(fault), 0, 0};
         }
     }
     return Accepted(carried, rows.subspan(row), kFirstRowLine + row);

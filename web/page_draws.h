@@ -7,13 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "json/json.h"
 #include "draws/draw_record.h"
+#include "json/json.h"
 
 namespace web {
-
-// "03 07 22 28 33 + 01 12", as betcalc writes a draw's numbers.
-std::string NumbersText(const bet::DrawRecord& draw);
 
 class PageDraws {
   public:

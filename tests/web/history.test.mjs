@@ -30,18 +30,14 @@ const cases = [
 
 const rangeOptions = ([from, to]) => [...(from ? ['--from', from] : []), ...(to ? ['--to', to] : [])];
 
-// A slip's lines as betcalc reads them, and at each draw the lines that won there, each by its
-// number and hit type, from each line's own history.
-function slipLines(notation, range, stake) {
-  const lines = betcalc('ticket', notation).json.lines?.map((line) => line.ticket);
-  if (!lines) {
-    return null;
-  }
-  const won = new Map();
-  lines.forEach((line, i) => betcalc(...stake, 'history', line, ...rangeOptions(range)).json.wins
-    .forEach((win) => won.set(win.draw, `${won.get(win.draw) ?? ''}第${i + 1}行 ${win.hit_type}`)));
-  return { lines, won };
+// A slip's lines as betcalc reads them, each shown with its number.
+function slipLines(notation) {
+  return betcalc('ticket', notation).json.lines?.map((line, i) => `第${i + 1}行 ${line.ticket}`) ?? [notation];
 }
+
+// What the page shows a win hit: a slip's winning lines by number, a ticket's hit type.
+const hits = (win) => (win.lines ? win.lines.map(({ line, hit_type: hit }) => `第${line}行 ${hit}`).join('')
+  : win.hit_type);
 
 // A win the history has no amount for. Where only the draw's pool tier is unknown and the
 // levels won are fixed, betcalc prices the draw's numbers under its edition at either tier: the
@@ -61,17 +57,16 @@ function unknownPrize(notation, win, stake) {
 function expected(notation, range, stake = []) {
   const { status, json } = betcalc(...stake, 'history', notation, ...rangeOptions(range));
   assert.equal(status, 0, JSON.stringify(json));
-  const slip = slipLines(notation, range, stake);
   return {
     json,
-    lines: slip ? slip.lines.map((line, i) => `第${i + 1}行 ${line}`) : [notation],
+    lines: slipLines(notation),
     fields: {
       message: '', history_draws: count(json.draws), history_cost: count(json.cost),
       history_won: count(json.won), history_net: json.net < 0 ? `-${count(-json.net)}` : count(json.net),
       history_winning_draws: count(json.winning_draws),
       history_best: json.best ? `第${json.best.draw}期 ${count(json.best.yuan)}元` : '---',
     },
-    wins: json.wins.map((win) => [win.draw, win.date, slip ? slip.won.get(win.draw) : win.hit_type,
+    wins: json.wins.map((win) => [win.draw, win.date, hits(win),
       win.prize_yuan === null
       ? unknownPrize(notation, win, stake) : `${count(win.prize_yuan)}元`]),
     levels: json.levels.map((each) => [`${each.rules}年版`, LEVEL_NAMES[each.level - 1],

@@ -135,13 +135,8 @@ class HistoryTab {
     this.view.showMessage('');
     this.view.working(true);
     try {
-      const lines = this.slipLines(ticket);
-      this.view.showTicket(lines);
-      // A slip's lines each over the stretch as well, for the lines that won in each draw.
-      const runs = [ticket, ...(lines.length > 1 ? lines : [])]
-        .map((each) => ['--json', ...stake, 'history', each, ...range]);
-      const [answer, ...lineAnswers] = await this.lane.runAll(runs, (done, total) =>
-        current() && this.view.working(true, done / total));
+      this.view.showTicket(this.slipLines(ticket));
+      const answer = await this.lane.run(['--json', ...stake, 'history', ticket, ...range]);
       if (!current()) {
         return;
       }
@@ -151,10 +146,11 @@ class HistoryTab {
         this.refuse(answer.error ? PAGE_FAULT_MESSAGE : CHINESE.test(said) ? said : REFUSED_MESSAGE);
         return;
       }
-      const tiers = await this.tierPrizes(ticket, values.wins, this.controller.state.rules);
+      const tiers = await this.tierPrizes(ticket, values.wins, this.controller.state.rules,
+                                          (done) => current() && this.view.working(true, done));
       if (current()) {
         this.view.working(false);
-        this.view.show(this.shown(values, ticket, lineAnswers, tiers));
+        this.view.show(this.shown(values, ticket, tiers));
       }
     } catch (error) {
       if (error instanceof Replaced || !current()) {
@@ -179,21 +175,24 @@ class HistoryTab {
 
   // For each win whose amount the history lacks only because the draw's pool tier is unknown
   // (the prizes won are fixed, one amount for each tier): both amounts, as the core prices the
-  // draw's numbers under its edition with either tier. A map from the draw to {low, high}.
-  async tierPrizes(ticket, wins, rules) {
+  // draw's numbers under its edition with either tier. A map from the draw to {low, high};
+  // `progress(done)` says how far it is, from 0 to 1.
+  async tierPrizes(ticket, wins, rules, progress) {
     const unknown = wins.filter((win) => win.prize_yuan === null);
     if (unknown.length === 0) {
       return new Map();
     }
     const atDraws = await this.lane.runAll(unknown.map((win) =>
-      ['--json', ...rules.stakeOptions(), 'ticket', ticket, win.draw]));
+      ['--json', ...rules.stakeOptions(), 'ticket', ticket, win.draw]),
+      (done, total) => progress(done / total / 3));
     // A slip's answer at a draw names the draw in each of its lines.
     const open = atDraws.map((at, i) => ({ win: unknown[i], at: at.answer?.lines?.[0] ?? at.answer ?? {} }))
       .filter(({ at }) => at.pool_high === null && new Rules({ edition: at.rules, high: true }).high);
     const options = (at, high) => new Rules({ edition: at.rules, high, addOn: rules.addOn,
                                               multiple: rules.multiple });
     const priced = await this.lane.runAll(open.flatMap(({ at }) => [false, true].map((high) =>
-      ['--json', ...options(at, high).options(), 'ticket', ticket, at.draw])));
+      ['--json', ...options(at, high).options(), 'ticket', ticket, at.draw])),
+      (done, total) => progress(1 / 3 + (2 / 3) * (done / total)));
     return new Map(open.flatMap(({ win }, i) => {
       const [low, high] = priced.slice(2 * i, 2 * i + 2);
       return isYuan(low) && isYuan(high) ? [[win.draw, { low: low.answer.prize, high: high.answer.prize }]] : [];
@@ -201,8 +200,8 @@ class HistoryTab {
   }
 
   // What the view shows: betcalc's answer, the chart's points, the links to 对奖 at each
-  // winning draw, the winning lines of a slip at each draw and the tiers' amounts.
-  shown(values, ticket, lineAnswers, tiers) {
+  // winning draw and the tiers' amounts.
+  shown(values, ticket, tiers) {
     const { draws, state } = this.controller;
     const place = new Map(draws.all.map(([number], i) => [number, draws.all.length - 1 - i]));
     const first = place.get(values.from);
@@ -215,14 +214,8 @@ class HistoryTab {
       .map((part) => encodeURIComponent(part)).join('/');
     const stake = [rules.addOn ? '追加投注' : '', rules.multiple > 1 ? `${rules.multiple}倍` : '']
       .filter(Boolean);
-    const winningLines = new Map();
-    lineAnswers.forEach((lineAnswer, i) => (lineAnswer.answer?.wins ?? []).forEach((win) => {
-      winningLines.set(win.draw, [...(winningLines.get(win.draw) ?? []),
-                                  { line: i + 1, hitType: win.hit_type }]);
-    }));
     return {
       values, chart, link, tiers,
-      winningLines: lineAnswers.length ? winningLines : null,
       pricedBy: `计奖规则：每期按当期规则和奖池${stake.length ? ` · ${stake.join(' · ')}` : ''}`,
     };
   }

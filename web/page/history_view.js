@@ -140,10 +140,9 @@ export class HistoryView {
   }
 
   // `values` is betcalc's history answer; `chart` what the chart needs besides; `link(draw)`
-  // the address of 对奖 at a draw; `winningLines` a slip's winning lines at each draw
-  // ([{line, hitType}] by draw), null for a ticket of one line; `tiers` the two amounts of a
-  // win whose draw's pool tier alone is unknown.
-  show({ values, chart, link, winningLines, tiers, pricedBy }) {
+  // the address of 对奖 at a draw; `tiers` the two amounts of a win whose draw's pool tier alone
+  // is unknown. A slip's win names its winning lines, a ticket's its hit type.
+  show({ values, chart, link, tiers, pricedBy }) {
     this.showMessage('');
     this.panel.querySelector('[data-history-title]').textContent =
       `自第${values.from}期起，到第${values.to}期，每期都买这注彩票`;
@@ -184,8 +183,8 @@ export class HistoryView {
     const row = (win) => element('tr', { 'data-win': win.draw },
       element('th', { scope: 'row' }, element('a', { href: link(win.draw) }, win.draw)),
       element('td', {}, win.date),
-      element('td', { class: 'hits' }, ...(winningLines
-        ? (winningLines.get(win.draw) ?? []).map(({ line, hitType }) => element('span',
+      element('td', { class: 'hits' }, ...(win.lines
+        ? win.lines.map(({ line, hit_type: hitType }) => element('span',
           { class: 'line-hit', 'data-line': String(line) }, `第${line}行 `, ...termNodes(typeTerms(hitType))))
         : termNodes(typeTerms(win.hit_type)))),
       element('td', {}, ...prizeNodes(win, tiers.get(win.draw))));

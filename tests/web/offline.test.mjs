@@ -1,12 +1,13 @@
 // The site's kept copy: only the site's own page takes the kept page's place, whatever other
 // address of the site a player opened last, and with the host gone or silent the kept page
-// answers, from a silent one within about three seconds.
+// answers, from a silent one within about three seconds, its long work included.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { ready } from './support/page.mjs';
 import { holdPort } from './support/silent_host.mjs';
 import { launchWithProfile, serveSite } from './support/site.mjs';
+import { settled } from './support/work.mjs';
 
 // How long the worker waits for a network that does not answer, and what answering from its
 // cache may add to it on a busy machine.
@@ -116,6 +117,11 @@ test('with the host down, every address of the site opens the kept page at once'
       await expectApp(page);
       assert.equal(response.fromServiceWorker(), true, address);
     }
+    // The kept page's long work runs in its worker offline as well.
+    await open(page, `${site.origin}/#history/${encodeURIComponent('03 08 15 22 27 31 + 04 09')}/26050/26100`);
+    await ready(page);
+    await settled(page);
+    assert.equal(await field(page, 'history', 'history_draws'), '51');
     assert.deepEqual(problems, []);
   } finally {
     await close();

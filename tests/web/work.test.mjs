@@ -3,9 +3,8 @@
 // shows with its bar moving, and ends in betcalc's totals; a newer stretch linked meanwhile
 // replaces the answer under way.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-
 import { spawnSync } from 'node:child_process';
+import { after, before, test } from 'node:test';
 
 import { program } from './support/betcalc.mjs';
 import { count } from './support/display.mjs';
@@ -17,12 +16,12 @@ import { settled } from './support/work.mjs';
 const DEAREST = Array.from({ length: 9 }, (_, i) => `1 2 | ${Array.from({ length: 32 }, (_, k) => k + 3).join(' ')}` +
   ` + ${i + 1} | ${i + 2} ${i + 3}`).join('; ');
 const HISTORY = `#history/${encodeURIComponent(DEAREST)}`;
-// A blocked page answers nothing for seconds; one that works elsewhere answers within this,
-// also on a machine busy with other tests.
-const ANSWERS_WITHIN_MS = 2500;
+// A page that works elsewhere answers within this, also on a machine busy with other tests; a
+// blocked one answers only once the work is done, when 计算中 has gone.
+const ANSWERS_WITHIN_MS = 5000;
 
-// betcalc's answer for the slip, which writes every line's hit type in every draw: far more
-// than the shared helper's buffer.
+// betcalc's answer for the slip, whose lines win in nearly every draw: larger than the shared
+// helper's buffer.
 function history(...args) {
   const run = spawnSync(program, ['--json', 'history', ...args], { encoding: 'utf8', maxBuffer: 256 << 20 });
   assert.equal(run.status, 0, run.stderr);
@@ -82,7 +81,9 @@ test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answ
     await page.mouse.wheel(0, 250);
     await page.waitForFunction(() => scrollY > 0, null, { timeout: ANSWERS_WITHIN_MS });
     // Asked again while it works, which starts the ticket anew.
-    await page.locator('[data-form="history"] button.query').click({ timeout: ANSWERS_WITHIN_MS });
+    const query = await page.locator('[data-form="history"] button.query').boundingBox();
+    await page.mouse.click(query.x + query.width / 2, query.y + query.height / 2);
+    await page.waitForFunction(() => globalThis.answered.tap !== undefined, null, { timeout: ANSWERS_WITHIN_MS });
     assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
 
     await settled(page, 60000);

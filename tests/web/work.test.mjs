@@ -1,5 +1,5 @@
 // Long work in the page's worker: a slip of the dearest tickets over the whole history, on a
-// phone's CPU (four times slower), leaves the page scrolling and answering a tap while 计算中
+// phone's CPU (four times slower, the worker's as well), leaves the page scrolling and answering a tap while 计算中
 // shows with its bar moving, and ends in betcalc's totals; a newer stretch linked meanwhile
 // replaces the answer under way.
 import assert from 'node:assert/strict';
@@ -32,10 +32,44 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
+// Runs before the page: a worker it starts from its own text runs the module four times slower
+// too, as on the phone's CPU, which the browser's throttling leaves out for workers. Each call
+// of the module's functions waits three times as long again as it took.
+function slowWorkers() {
+  const slower = () => {
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = async (...args) => {
+      const result = await instantiate.apply(WebAssembly, args);
+      const instance = result.instance ?? result;
+      const exports = Object.fromEntries(Object.entries(instance.exports).map(([name, value]) =>
+        [name, typeof value !== 'function' ? value : (...values) => {
+          const start = performance.now();
+          const answer = value(...values);
+          const took = performance.now() - start;
+          while (performance.now() - start < 4 * took) {
+            // The phone is still at it.
+          }
+          return answer;
+        }]));
+      return result.instance ? { module: result.module, instance: { exports } } : { exports };
+    };
+  };
+  const NativeWorker = Worker;
+  globalThis.Worker = class extends NativeWorker {
+    constructor(url, options) {
+      const text = String(url);
+      const at = text.indexOf(',');
+      super(text.startsWith('data:') ? `${text.slice(0, at + 1)}${encodeURIComponent(`(${slower})();\n`)}${text.slice(at + 1)}`
+        : url, options);
+    }
+  };
+}
+
 // The page on a phone's CPU, ready on a calculator; the history is then linked, so that its
 // work starts with the page idle.
 async function openThrottled() {
   const context = await browser.newContext({ viewport: { width: 390, height: 600 } });
+  await context.addInitScript(slowWorkers);
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -77,13 +111,12 @@ test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answ
       }).observe(status, { childList: true });
     });
     await page.evaluate((hash) => { location.hash = hash; }, HISTORY);
-    await page.mouse.move(200, 300);
-    await page.mouse.wheel(0, 250);
-    await page.waitForFunction(() => scrollY > 0, null, { timeout: ANSWERS_WITHIN_MS });
-    // Asked again while it works, which starts the ticket anew.
+    // 查询 tapped while it works, which starts the ticket anew, and the page scrolled.
     const query = await page.locator('[data-form="history"] button.query').boundingBox();
     await page.mouse.click(query.x + query.width / 2, query.y + query.height / 2);
-    await page.waitForFunction(() => globalThis.answered.tap !== undefined, null, { timeout: ANSWERS_WITHIN_MS });
+    await page.mouse.wheel(0, 250);
+    await page.waitForFunction(() => globalThis.answered.tap !== undefined && scrollY > 0, null,
+                               { timeout: ANSWERS_WITHIN_MS });
     assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
 
     await settled(page, 60000);

@@ -33,9 +33,9 @@ std::span<const bet::DrawRecord> PageDraws::Draws() const {
 
 betcalc::json::Object PageDraws::UseNewer(std::string_view csv) {
     // No newer draws, as on every start without any: the carried ones need no copy.
-    bet::NewerDrawsRead read = csv.empty()
-                                   ? bet::NewerDrawsRead{std::vector<bet::DrawRecord>{}, {}, 0, 0}
-                                   : bet::WithNewerDraws(carried_, csv);
+    bet::NewerDrawsRead read =
+        csv.empty() ? bet::NewerDrawsRead{std::vector<bet::DrawRecord>{}, {}, 0, 0, 0}
+                    : bet::WithNewerDraws(carried_, csv);
     if (!read.draws) {
         return betcalc::json::Object{{"error", bet::DrawsFaultText(read.fault)},
                                      {"line", static_cast<int64_t>(read.fault.line)},
@@ -51,13 +51,18 @@ betcalc::json::Object PageDraws::UseNewer(std::string_view csv) {
     }
     const betcalc::json::Array rows =
         read.added == 0 ? betcalc::json::Array{} : LinesFrom(csv, read.firstAddedLine, read.added);
-    draws_ = read.added == 0 ? std::vector<bet::DrawRecord>{} : std::move(*read.draws);
-    return betcalc::json::Object{
+    const bool changed = read.added > 0 || read.completed > 0;
+    draws_ = changed ? std::move(*read.draws) : std::vector<bet::DrawRecord>{};
+    betcalc::json::Object answer{
         {"ok", true},
         {"header", std::string(bet::kDrawsCsvHeader)},
         {"carried", carried_.empty() ? std::string() : bet::DrawNumberText(carried_.back().number)},
         {"rows", rows},
         {"draws", std::move(added)}};
+    if (read.completed > 0) {
+        answer.Add("completed", static_cast<int64_t>(read.completed));
+    }
+    return answer;
 }
 
 }  // namespace web

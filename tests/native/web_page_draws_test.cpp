@@ -72,4 +72,23 @@ TEST(PageDraws, ARefusedTextKeepsTheHistoryAsItWas) {
         std::string::npos);
 }
 
+TEST(PageDraws, ARowCompletingACarriedDrawPricesItsWins) {
+    web::PageDraws page(bet::CarriedDraws());
+    const std::string ticket = "10 11 25 30 32 + 01 09";
+    // 26133 is carried with its numbers only: the second prize it gives the ticket is unknown.
+    EXPECT_NE(Answer(page, {"--json", "ticket", ticket, "26133"}).find("\"unknown_levels\": [2]"),
+              std::string::npos);
+    const std::string completing =
+        "26133,2026-11-21,10,11,25,30,32,09,10,,,,,3,250000" + std::string(20, ',');
+    const std::string accepted = betcalc::json::Write(page.UseNewer(Csv(completing)));
+    EXPECT_NE(accepted.find("\"rows\": [], \"draws\": [], \"completed\": 1}"), std::string::npos)
+        << accepted;
+    EXPECT_EQ(page.Draws().size(), bet::CarriedDraws().size());
+    const std::string won = Answer(page, {"--json", "ticket", ticket, "26133"});
+    EXPECT_NE(won.find("\"prize_yuan\": 250000"), std::string::npos) << won;
+    page.UseNewer("");
+    EXPECT_NE(Answer(page, {"--json", "ticket", ticket, "26133"}).find("\"unknown_levels\": [2]"),
+              std::string::npos);
+}
+
 }  // namespace

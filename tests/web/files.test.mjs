@@ -31,7 +31,7 @@ function noise(length) {
 const repeated = (length) => Buffer.from(carriedText.repeat(Math.ceil(length / carriedText.length)))
   .subarray(0, length);
 
-const notText = (name) => `文件${name}不是文本文件，不是开奖文件（开奖文件是UTF-8编码的CSV文本）。`;
+const notText = (name) => `文件${name}不是UTF-8编码的文本，不是开奖文件。`;
 const files = [
   { name: 'IMG_0001.png', mimeType: 'image/png', buffer: readFileSync(join(sitePath, 'icons/icon-512.png')),
     said: notText('IMG_0001.png') },

@@ -8,6 +8,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
+import { pagesAtOnce } from './support/concurrency.mjs';
 import { field, fields as shownFields, odds, outcomeRow } from './support/display.mjs';
 import { tapTicket } from './support/draws.mjs';
 import { forms } from './support/forms.mjs';
@@ -67,7 +68,7 @@ async function readBalls(page) {
     assert.equal(pressed === 'false', / 未选( |$)/.test(label), `${name}: ${label}`);
   }
   return Object.fromEntries(balls.filter(([, pressed]) => pressed === 'true')
-    .map(([name, , label]) => [name, / (托码|胆码)( |$)/.exec(label)?.[1]]));
+    .map(([name, , label]) => [name, / (托码|胆码|杀号)( |$)/.exec(label)?.[1]]));
 }
 
 // What the tab must show for the ticket and draw: the answer of betcalc ticket, the compound
@@ -126,7 +127,7 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-describe('ticket: tapping balls and typing the draw', () => {
+describe('ticket: tapping balls and typing the draw', { concurrency: pagesAtOnce }, () => {
   for (const ticket of tickets) {
     test(ticket.name, async () => {
       // A link without rules keeps the windows' rules, which betcalc uses by default.
@@ -149,7 +150,7 @@ describe('ticket: tapping balls and typing the draw', () => {
   }
 });
 
-describe('ticket: links', () => {
+describe('ticket: links', { concurrency: pagesAtOnce }, () => {
   for (const ticket of tickets) {
     test(`${ticket.name}: link, then the same link again after a change`, async () => {
       const link = ticketLink(ticket.notation, ticket.draw);
@@ -319,6 +320,11 @@ describe('ticket: the keyboard', () => {
       await page.keyboard.press('ArrowRight');
       await page.keyboard.press('Space');
       await page.keyboard.press('Space');
+      await page.keyboard.press('Space');
+      // The third press keeps the number out of random picks, which is no part of the ticket.
+      assert.deepEqual(await readBalls(page),
+                       { 'basic-3': '胆码', 'basic-9': '托码', 'special-1': '托码', 'special-2': '杀号' });
+      assert.equal(await page.getByLabel('投注号码（可粘贴）').inputValue(), '03 | 09 + 01');
       await page.keyboard.press('Space');
       assert.deepEqual(await readBalls(page),
                        { 'basic-3': '胆码', 'basic-9': '托码', 'special-1': '托码' });

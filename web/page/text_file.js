@@ -25,7 +25,7 @@ export async function readTextFile(file, kind) {
   }
   // A photo or a program is not UTF-8, or holds the zero bytes no text has.
   if (text === null || text.includes('\0')) {
-    return { message: `文件${file.name}不是文本文件，不是${kind}（${kind}是UTF-8编码的CSV文本）。` };
+    return { message: `文件${file.name}不是UTF-8编码的文本，不是${kind}。` };
   }
   return { text };
 }

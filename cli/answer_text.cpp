@@ -3,6 +3,7 @@
 #include "cli/draw_text.h"
 #include "cli/history_text.h"
 #include "cli/outcomes_text.h"
+#include "cli/stats_text.h"
 #include "cli/text_output.h"
 
 namespace betcalc {
@@ -15,6 +16,10 @@ std::string Text(const DrawRequest&, const json::Object& values) {
 
 std::string Text(const HistoryRequest&, const json::Object& values) {
     return HistoryText(values);
+}
+
+std::string Text(const StatsRequest&, const json::Object& values) {
+    return StatsText(values);
 }
 
 std::string Text(const FormOutcomesRequest&, const json::Object& values) {

@@ -7,6 +7,7 @@
 #include "commands/form_command.h"
 #include "commands/history_command.h"
 #include "commands/history_source.h"
+#include "commands/stats_command.h"
 #include "commands/ticket_command.h"
 
 namespace betcalc {

@@ -8,6 +8,7 @@
 #include "commands/form_command.h"
 #include "commands/history_command.h"
 #include "commands/outcomes_command.h"
+#include "commands/stats_command.h"
 #include "commands/ticket_command.h"
 
 namespace betcalc {
@@ -62,6 +63,8 @@ struct OptionReader {
             options.json = true;
         } else if (option == "--classes") {
             options.classes = true;
+        } else if (option == "--chart") {
+            options.chart = true;
         } else if (option == "--addon") {
             options.rules.addOn = true;
         } else if (option == "--pool-high") {
@@ -101,9 +104,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {kDrawCommand, ReadDrawRequest},
-    {kHistoryCommand, ReadHistoryRequest},
-    {kOutcomesCommand, ReadOutcomesRequest},
+    {kDrawCommand, ReadDrawRequest},         {kHistoryCommand, ReadHistoryRequest},
+    {kOutcomesCommand, ReadOutcomesRequest}, {kStatsCommand, ReadStatsRequest},
     {kTicketCommand, ReadTicketRequest},
 };
 
@@ -112,9 +114,12 @@ RequestRead ReadRequest(std::span<const std::string_view> args, const Options& o
         return UsageError{"no form given"};
     }
     const std::string_view name = args.front();
-    if ((options.from || options.to) && name != kHistoryCommand) {
+    if ((options.from || options.to) && name != kHistoryCommand && name != kStatsCommand) {
         return UsageError{std::string(options.from ? "--from" : "--to") + " applies only to " +
-                          std::string(kHistoryCommand)};
+                          std::string(kHistoryCommand) + " and " + std::string(kStatsCommand)};
+    }
+    if (options.chart && name != kStatsCommand) {
+        return UsageError{"--chart applies only to " + std::string(kStatsCommand)};
     }
     for (const Command& command : kCommands) {
         if (command.word == name) {

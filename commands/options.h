@@ -15,6 +15,7 @@ namespace betcalc {
 struct Options {
     bool json = false;
     bool classes = false;
+    bool chart = false;  // --chart: stats with the trend chart's rows
     bet::PrizeRules rules;
     std::optional<std::string> drawsFile;  // --draws: the history to read instead of the carried
     std::optional<std::string> from;       // --from and --to: history's range, as written

@@ -77,8 +77,17 @@ struct HistoryRequest {
     bet::Stake stake;
 };
 
+// What a stretch of the history says about its numbers, every draw without ends:
+// `stats [--from DRAW] [--to DRAW] [--chart]`.
+struct StatsRequest {
+    static constexpr HistoryUse kHistory = HistoryUse::kRequired;
+    std::optional<bet::DrawNumber> from;
+    std::optional<bet::DrawNumber> to;
+    bool chart = false;  // with the trend chart's rows
+};
+
 using Request = std::variant<FormRequest, FormOutcomesRequest, TicketOutcomesRequest, TicketRequest,
-                             TicketAtDrawRequest, DrawRequest, HistoryRequest>;
+                             TicketAtDrawRequest, DrawRequest, HistoryRequest, StatsRequest>;
 
 // A wrong option, form or count of words: the usage text follows the message on stderr.
 struct UsageError {

@@ -8,7 +8,7 @@ namespace bet {
 namespace {
 
 NewerDrawsRead Refused(DrawsRead read) {
-    return NewerDrawsRead{std::nullopt, std::move(read.error), std::move(read.fault), 0, 0, 0};
+    return NewerDrawsRead{std::nullopt, std::move(read.fault), 0, 0, 0};
 }
 
 // Lines are rows after the header, one per draw.
@@ -21,7 +21,7 @@ NewerDrawsRead Accepted(std::span<const DrawRecord> carried, std::span<const Dra
     draws.reserve(carried.size() + newer.size());
     draws.insert(draws.end(), carried.begin(), carried.end());
     draws.insert(draws.end(), newer.begin(), newer.end());
-    return NewerDrawsRead{std::move(draws), {}, {}, newer.size(), firstLine, 0};
+    return NewerDrawsRead{std::move(draws), {}, newer.size(), firstLine, 0};
 }
 
 // Takes the row's value where the kept announcement has none; true when it did.
@@ -84,13 +84,7 @@ NewerDrawsRead WithNewerDraws(std::span<const DrawRecord> carried, std::string_v
             fault.line = kFirstRowLine + row;
             fault.text = DrawNumberText(draw.number);
             fault.number = draw.number;
-            return NewerDrawsRead{std::nullopt,
-                                  "line " + std::to_string(fault.line) + ": draw " + fault.text +
-                                      " is not the draw of that number the history holds",
-                                  std::move(fault),
-                                  0,
-                                  0,
-                                  0};
+            return NewerDrawsRead{std::nullopt, std::move(fault), 0, 0, 0};
         }
         completedDraws += static_cast<size_t>(CompleteDraw(completed[*index], draw) > 0);
     }

@@ -15,7 +15,6 @@ namespace bet {
 struct NewerDrawsRead {
     // The carried draws and then the newer ones; nullopt when refused, `fault` then saying why.
     std::optional<std::vector<DrawRecord>> draws;
-    std::string error;
     DrawsFaultAt fault;
     size_t added = 0;           // the newer draws
     size_t firstAddedLine = 0;  // the line of the first of them in `csv`

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arith/input_method_text.h"
 #include "arith/level_names.h"
 #include "arith/match_classes.h"
 #include "arith/prize_editions.h"
@@ -18,6 +19,8 @@
 #include "commands/draw_argument.h"
 #include "commands/forms.h"
 #include "draws/carried_draws.h"
+#include "draws/draw_date.h"
+#include "draws/draw_number.h"
 #include "draws/draw_record.h"
 #include "json/json.h"
 #include "ticket/ticket_notation.h"
@@ -41,6 +44,16 @@ const char* Reply(const betcalc::json::Value& answer) {
 
 const char* ErrorAnswer(std::string_view message) {
     return Reply(betcalc::json::Object{{"error", message}});
+}
+
+std::string_view Text(const char* text, int length) {
+    return std::string_view(text, static_cast<size_t>(std::max(length, 0)));
+}
+
+// What a box typed in holds, for the page's messages: "empty" for nothing but blanks, else
+// `refused`.
+std::string_view TypedFault(std::string_view text, std::string_view refused) {
+    return bet::PlainInputValue(text).empty() ? "empty" : refused;
 }
 
 std::optional<std::vector<std::string>> Unpacked(const char* packed, int length) {
@@ -151,6 +164,26 @@ EMSCRIPTEN_KEEPALIVE const char* bet_draws() {
                                                bet::DrawNotation(betcalc::DrawnNumbers(*draw))});
     }
     return Reply(betcalc::json::Object{{"draws", std::move(list)}});
+}
+
+// A draw number as a player types it (draw_number.h): {"draw": "26095"}, or {"error": KIND},
+// KIND "empty" or "not_a_draw_number".
+EMSCRIPTEN_KEEPALIVE const char* bet_read_draw_number(const char* text, int length) {
+    const std::optional<bet::DrawNumber> number = bet::ReadDrawNumber(Text(text, length));
+    if (!number) {
+        return ErrorAnswer(TypedFault(Text(text, length), "not_a_draw_number"));
+    }
+    return Reply(betcalc::json::Object{{"draw", bet::DrawNumberText(*number)}});
+}
+
+// A draw's day as a player types it (draw_date.h): {"day": "2026-08-22"}, or {"error": KIND},
+// KIND "empty" or "not_a_day".
+EMSCRIPTEN_KEEPALIVE const char* bet_read_day(const char* text, int length) {
+    const std::optional<bet::DrawDate> day = bet::ReadDrawDate(Text(text, length));
+    if (!day) {
+        return ErrorAnswer(TypedFault(Text(text, length), "not_a_day"));
+    }
+    return Reply(betcalc::json::Object{{"day", bet::DrawDateText(*day)}});
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 #include "web/page_draws.h"
 
+#include "arith/text_lines.h"
 #include "commands/draw_argument.h"
 #include "draws/draw_number.h"
 #include "draws/draws_fault_text.h"
@@ -9,16 +10,12 @@
 namespace web {
 namespace {
 
-// The lines of `text` from the 1-based `first` on, without their line ends.
-betcalc::json::Array LinesFrom(std::string_view text, size_t first) {
+// `count` lines of `text` from the 1-based `first` on, without their line ends.
+betcalc::json::Array LinesFrom(std::string_view text, size_t first, size_t count) {
     betcalc::json::Array lines;
-    for (size_t line = 1; !text.empty(); ++line) {
-        const size_t end = text.find('\n');
-        std::string_view row = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (row.ends_with('\r')) {
-            row.remove_suffix(1);
-        }
+    bet::TextLines all(text);
+    for (size_t line = 1; !all.Done() && lines.size() < count; ++line) {
+        const std::string_view row = all.Next();
         if (line >= first) {
             lines.emplace_back(std::string(row));
         }
@@ -37,7 +34,7 @@ std::span<const bet::DrawRecord> PageDraws::Draws() const {
 betcalc::json::Object PageDraws::UseNewer(std::string_view csv) {
     // No newer draws, as on every start without any: the carried ones need no copy.
     bet::NewerDrawsRead read =
-        csv.empty() ? bet::NewerDrawsRead{std::vector<bet::DrawRecord>{}, {}, {}, 0, 0, 0}
+        csv.empty() ? bet::NewerDrawsRead{std::vector<bet::DrawRecord>{}, {}, 0, 0, 0}
                     : bet::WithNewerDraws(carried_, csv);
     if (!read.draws) {
         return betcalc::json::Object{{"error", bet::DrawsFaultText(read.fault)},
@@ -53,7 +50,7 @@ betcalc::json::Object PageDraws::UseNewer(std::string_view csv) {
                                   {"numbers", bet::DrawNotation(betcalc::DrawnNumbers(draw))}});
     }
     const betcalc::json::Array rows =
-        read.added == 0 ? betcalc::json::Array{} : LinesFrom(csv, read.firstAddedLine);
+        read.added == 0 ? betcalc::json::Array{} : LinesFrom(csv, read.firstAddedLine, read.added);
     const bool changed = read.added > 0 || read.completed > 0;
     draws_ = changed ? std::move(*read.draws) : std::vector<bet::DrawRecord>{};
     betcalc::json::Object answer{

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/draws_fault_message.h"
 #include "draws/carried_draws.h"
 #include "draws/draw_rules.h"
 #include "draws/draws_fault_text.h"
@@ -42,7 +43,7 @@ TEST(NewerDraws, ANewerDrawFollowsTheCarriedHistory) {
     const auto carried = bet::CarriedDraws();
     const bet::NewerDrawsRead read =
         bet::WithNewerDraws(carried, WithRows({std::string(kRow26134)}));
-    ASSERT_TRUE(read.draws) << read.error;
+    ASSERT_TRUE(read.draws) << betcalc::DrawsFaultMessage(read.fault);
     ASSERT_EQ(read.draws->size(), carried.size() + 1);
     EXPECT_EQ(read.added, 1u);
     EXPECT_EQ(read.firstAddedLine, 2u);
@@ -130,17 +131,55 @@ TEST(NewerDraws, EachFaultIsNamedWithItsLineAndField) {
          "ay2",
          "追加二等奖单注奖金“x”不是整数（不知道可不填）"},
         {{"26134,2026-11-23"}, DrawsFault::kFieldCount, 2, "", "这一行有2项，开奖文件每行应有35项"},
+        {{Spoiled(1, "2126-11-23")},
+         DrawsFault::kDateYear,
+         2,
+         "date",
+         "开奖日期2126-11-23不在第26134期的年份"},
+        {{Spoiled(9, "1000000000001")},
+         DrawsFault::kAmountLimit,
+         2,
+         "sales",
+         "销售额“1000000000001”太大，没有一期开奖有这么多"},
+        {{Spoiled(14, "1000000001")},
+         DrawsFault::kAmountLimit,
+         2,
+         "y2",
+         "二等奖单注奖金“1000000001”太大，没有一期开奖有这么多"},
     };
     for (const auto& c : kCases) {
         const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), WithRows(c.rows));
         ASSERT_FALSE(read.draws) << c.text;
-        EXPECT_EQ(read.fault.fault, c.fault) << c.text << ": " << read.error;
+        EXPECT_EQ(read.fault.fault, c.fault) << c.text;
         EXPECT_EQ(read.fault.line, c.line) << c.text;
         EXPECT_EQ(read.fault.column, c.column) << c.text;
         EXPECT_EQ(bet::DrawsFaultText(read.fault), c.text);
         // The command line's own words for the same fault.
-        EXPECT_TRUE(read.error.starts_with("line " + std::to_string(c.line) + ": ")) << read.error;
+        EXPECT_TRUE(betcalc::DrawsFaultMessage(read.fault)
+                        .starts_with("line " + std::to_string(c.line) + ": "));
     }
+}
+
+// A file longer than any history is refused before a line of it is read, named by its size.
+TEST(NewerDraws, AFileLongerThanAnyHistoryIsRefusedForItsSize) {
+    const std::string text =
+        WithRows({std::string(kRow26134)}) + std::string(bet::kMaxHistoryBytes, ' ');
+    const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
+    ASSERT_FALSE(read.draws);
+    EXPECT_EQ(read.fault.fault, DrawsFault::kTooLong);
+    EXPECT_EQ(read.fault.line, 0u);
+    EXPECT_EQ(bet::DrawsFaultText(read.fault),
+              "文件太大（" + std::to_string(text.size()) +
+                  "字节），开奖文件不会超过2 MB，请确认选的是开奖文件");
+}
+
+// Saved by an editor: a byte-order mark and blank lines after the last row.
+TEST(NewerDraws, AByteOrderMarkAndBlankLastLinesAreRead) {
+    const std::string text = "\xEF\xBB\xBF" + WithRows({std::string(kRow26134)}) + "\r\n\n";
+    const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
+    ASSERT_TRUE(read.draws) << betcalc::DrawsFaultMessage(read.fault);
+    EXPECT_EQ(read.added, 1u);
+    EXPECT_EQ(read.firstAddedLine, 2u);
 }
 
 TEST(NewerDraws, AFileWithoutTheHeaderIsRefused) {
@@ -155,7 +194,7 @@ TEST(NewerDraws, ANewerCopyOfTheWholeFileAddsItsNewerRows) {
     std::string text = bet_test::ShippedDrawsText();
     text += std::string(kRow26134) + '\n';
     const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
-    ASSERT_TRUE(read.draws) << read.error;
+    ASSERT_TRUE(read.draws) << betcalc::DrawsFaultMessage(read.fault);
     EXPECT_EQ(read.added, 1u);
     EXPECT_EQ(read.firstAddedLine, bet::CarriedDraws().size() + 2);
     EXPECT_EQ(read.draws->back().number, (bet::DrawNumber{26, 134}));
@@ -231,7 +270,7 @@ TEST(NewerDraws, RowsCompleteWhatACarriedDrawLacksAndKeepWhatItHolds) {
     };
     for (const auto& c : kCases) {
         const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), WithRows(c.rows));
-        ASSERT_TRUE(read.draws) << c.name << ": " << read.error;
+        ASSERT_TRUE(read.draws) << c.name << ": " << bet::DrawsFaultText(read.fault);
         EXPECT_EQ(read.completed, c.completed) << c.name;
         EXPECT_EQ(read.added, c.added) << c.name;
         EXPECT_EQ(read.draws->size(), bet::CarriedDraws().size() + c.added) << c.name;

@@ -44,6 +44,18 @@ TEST(PageDraws, AnAcceptedDrawAnswersEveryCommand) {
     EXPECT_NE(played.find("\"draws\": 1"), std::string::npos) << played;
 }
 
+// A file as an editor saves it gives back its rows alone: no byte-order mark, no blank lines.
+TEST(PageDraws, TheRowsGivenBackAreTheDrawsAlone) {
+    web::PageDraws page(bet::CarriedDraws());
+    const std::string saved = "\xEF\xBB\xBF" + std::string(bet::kDrawsCsvHeader) + "\r\n" +
+                              std::string(kRow26134) + "\r\n\r\n \n";
+    const betcalc::json::Object answer = page.UseNewer(saved);
+    const std::string written = betcalc::json::Write(answer);
+    EXPECT_NE(written.find("\"rows\": [\"" + std::string(kRow26134) + "\"]"), std::string::npos)
+        << written;
+    EXPECT_EQ(page.Draws().size(), bet::CarriedDraws().size() + 1);
+}
+
 TEST(PageDraws, ARefusedTextKeepsTheHistoryAsItWas) {
     web::PageDraws page(bet::CarriedDraws());
     page.UseNewer(Csv(kRow26134));

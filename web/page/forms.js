@@ -2,6 +2,7 @@
 // order with the windows' captions and starting values, and their result fields. A further
 // tab is one more entry in `tabs`, with its own `render` if it is not a calculator.
 
+import { drawTab } from 'betquery/draw_tab.js';
 import { historyTab } from 'betquery/history.js';
 import { mineTab } from 'betquery/mine.js';
 import { ticketTab } from 'betquery/ticket.js';
@@ -110,6 +111,7 @@ export const tabs = [
   },
   ticketTab,
   historyTab,
+  drawTab,
   mineTab,
 ];
 

@@ -3,8 +3,10 @@
 #include "cli/draw_text.h"
 #include "cli/history_text.h"
 #include "cli/outcomes_text.h"
+#include "cli/pick_text.h"
 #include "cli/stats_text.h"
 #include "cli/text_output.h"
+#include "cli/wheel_text.h"
 
 namespace betcalc {
 namespace {
@@ -28,6 +30,14 @@ std::string Text(const FormOutcomesRequest&, const json::Object& values) {
 
 std::string Text(const TicketOutcomesRequest&, const json::Object& values) {
     return OutcomesText(values);
+}
+
+std::string Text(const PickRequest&, const json::Object& values) {
+    return PickText(values);
+}
+
+std::string Text(const WheelRequest&, const json::Object& values) {
+    return WheelText(values);
 }
 
 template <class Command>

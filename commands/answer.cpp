@@ -7,8 +7,10 @@
 #include "commands/form_command.h"
 #include "commands/history_command.h"
 #include "commands/history_source.h"
+#include "commands/pick_command.h"
 #include "commands/stats_command.h"
 #include "commands/ticket_command.h"
+#include "commands/wheel_command.h"
 
 namespace betcalc {
 namespace {
@@ -60,15 +62,15 @@ JsonAnswer AnswerInJson(const CommandLine& line, std::span<const bet::DrawRecord
         Outcome outcome = AnswerRequest(*request, line.options.drawsFile, carried);
         const int status = ExitStatus(outcome);
         if (auto* refusal = std::get_if<Refusal>(&outcome)) {
-            return {status, ErrorValues(refusal->message, refusal->carried)};
+            return {status, ErrorValues(refusal->message, refusal->carried), refusal->kind};
         }
         return {status, std::move(std::get<json::Object>(outcome))};
     }
     if (const auto* usage = std::get_if<UsageError>(&line.read)) {
-        return {kExitUsage, ErrorValues(usage->message)};
+        return {kExitUsage, ErrorValues(usage->message), usage->kind};
     }
     if (const auto* error = std::get_if<ArgumentError>(&line.read)) {
-        return {kExitUsage, ErrorValues(error->message)};
+        return {kExitUsage, ErrorValues(error->message), error->kind};
     }
     return {kExitComputed, nullptr};
 }

@@ -30,6 +30,7 @@ int ExitStatus(const Outcome& outcome);
 struct JsonAnswer {
     int status = 0;
     json::Value value;
+    std::string_view kind = {};  // a refusal's kind where it has one (draw_argument.h)
 };
 
 JsonAnswer AnswerInJson(const CommandLine& line, std::span<const bet::DrawRecord> carried);

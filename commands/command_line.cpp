@@ -8,8 +8,10 @@
 #include "commands/form_command.h"
 #include "commands/history_command.h"
 #include "commands/outcomes_command.h"
+#include "commands/pick_command.h"
 #include "commands/stats_command.h"
 #include "commands/ticket_command.h"
+#include "commands/wheel_command.h"
 
 namespace betcalc {
 namespace {
@@ -70,7 +72,8 @@ struct OptionReader {
         } else if (option == "--pool-high") {
             options.rules.poolHigh = true;
         } else if (option == "--rules" || option == "--multiple" || option == "--draws" ||
-                   option == "--from" || option == "--to") {
+                   option == "--from" || option == "--to" || option == "--include" ||
+                   option == "--exclude" || option == "--shape" || option == kGuaranteeOption) {
             if (at + 1 == args.size()) {
                 Fault(std::string(option) + " needs a value");
                 return 1;
@@ -82,9 +85,13 @@ struct OptionReader {
             } else if (option == "--multiple") {
                 fault = ReadMultiple(options.rules, value);
             } else {
-                (option == "--draws"  ? options.drawsFile
-                 : option == "--from" ? options.from
-                                      : options.to) = std::string(value);
+                (option == "--draws"          ? options.drawsFile
+                 : option == "--from"         ? options.from
+                 : option == "--to"           ? options.to
+                 : option == "--include"      ? options.include
+                 : option == "--exclude"      ? options.exclude
+                 : option == kGuaranteeOption ? options.guarantee
+                                              : options.shape) = std::string(value);
             }
             if (!fault.empty()) {
                 Fault(fault);
@@ -106,7 +113,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {kDrawCommand, ReadDrawRequest},         {kHistoryCommand, ReadHistoryRequest},
     {kOutcomesCommand, ReadOutcomesRequest}, {kStatsCommand, ReadStatsRequest},
-    {kTicketCommand, ReadTicketRequest},
+    {kPickCommand, ReadPickRequest},         {kTicketCommand, ReadTicketRequest},
+    {kWheelCommand, ReadWheelRequest},
 };
 
 RequestRead ReadRequest(std::span<const std::string_view> args, const Options& options) {
@@ -121,6 +129,14 @@ RequestRead ReadRequest(std::span<const std::string_view> args, const Options& o
     if (options.chart && name != kStatsCommand) {
         return UsageError{"--chart applies only to " + std::string(kStatsCommand)};
     }
+    if ((options.include || options.exclude || options.shape) && name != kPickCommand) {
+        return UsageError{"--include, --exclude and --shape apply only to " +
+                          std::string(kPickCommand)};
+    }
+    if (options.guarantee && name != kWheelCommand) {
+        return UsageError{std::string(kGuaranteeOption) + " applies only to " +
+                          std::string(kWheelCommand)};
+    }
     for (const Command& command : kCommands) {
         if (command.word == name) {
             return command.read(args.subspan(1), options);
@@ -129,16 +145,12 @@ RequestRead ReadRequest(std::span<const std::string_view> args, const Options& o
     return ReadFormRequest(args, options);
 }
 
-std::variant<Request, HelpRequest, UsageError, ArgumentError> Widened(RequestRead read) {
-    return std::visit(
-        [](auto&& each) -> std::variant<Request, HelpRequest, UsageError, ArgumentError> {
-            return std::move(each);
-        },
-        std::move(read));
+Reading Widened(RequestRead read) {
+    return std::visit([](auto&& each) -> Reading { return std::move(each); }, std::move(read));
 }
 
-std::variant<Request, HelpRequest, UsageError, ArgumentError> ReadWords(
-    Options& options, const OptionReader& reader, std::span<const std::string_view> words) {
+Reading ReadWords(Options& options, const OptionReader& reader,
+                  std::span<const std::string_view> words) {
     if (!reader.error.empty()) {
         return UsageError{reader.error};
     }

@@ -12,6 +12,12 @@
 
 namespace betcalc {
 
+// The kinds of a refused draw number, for a front end that words them in its own language:
+// digits that are no draw number, one the history does not hold, pricing options beside one.
+inline constexpr std::string_view kNotADrawNumber = "draw_number";
+inline constexpr std::string_view kDrawNotHeld = "draw_missing";
+inline constexpr std::string_view kRulesBesideDrawNumber = "draw_rules";
+
 // Whether the text is written as a draw number, digits alone, rather than as the draw's numbers.
 bool IsDrawNumberText(std::string_view text);
 

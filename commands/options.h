@@ -20,7 +20,11 @@ struct Options {
     std::optional<std::string> drawsFile;  // --draws: the history to read instead of the carried
     std::optional<std::string> from;       // --from and --to: history's range, as written
     std::optional<std::string> to;
-    std::vector<std::string> given;  // the options given, by name
+    std::optional<std::string> include;  // --include, --exclude, --shape: pick's choice, as written
+    std::optional<std::string> exclude;
+    std::optional<std::string> shape;
+    std::optional<std::string> guarantee;  // --guarantee P:T of the wheel command, as written
+    std::vector<std::string> given;        // the options given, by name
 
     bool Given(std::string_view option) const;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct Report {
 struct Refusal {
     int status = 0;  // kExitRefused by the game's rules or the cap, kExitUsage for an argument
     std::string message;
-    json::Object carried;  // the values a refusal still carries, such as the ticket's numbers
+    json::Object carried;        // the values a refusal still carries, such as the ticket's numbers
+    std::string_view kind = {};  // the fault's kind, for a front end that words it itself
 };
 
 // The answer's values, the JSON that --json writes, or the refusal.

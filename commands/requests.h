@@ -4,13 +4,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "arith/prize_rules.h"
 #include "commands/forms.h"
 #include "draws/draw_number.h"
+#include "picks/line_picks.h"
 #include "ticket/ticket.h"
+#include "wheels/guarantee.h"
 #include "winnings/draw_prize.h"
 
 namespace betcalc {
@@ -86,18 +89,37 @@ struct StatsRequest {
     bool chart = false;  // with the trend chart's rows
 };
 
+// COUNT different random lines of a shape, holding the numbers included and none excluded:
+// `pick 5 --include "03 08 + 05"`.
+struct PickRequest {
+    static constexpr HistoryUse kHistory = HistoryUse::kNone;
+    bet::PickChoice choice;
+    int32_t count = 1;
+};
+
+// A wheel of the pool for a guarantee: `wheel POOL --guarantee P:T`.
+struct WheelRequest {
+    static constexpr HistoryUse kHistory = HistoryUse::kOptional;
+    bet::Ticket pool;
+    bet::Guarantee guarantee;
+    bet::PrizeRules rules;
+};
+
 using Request = std::variant<FormRequest, FormOutcomesRequest, TicketOutcomesRequest, TicketRequest,
-                             TicketAtDrawRequest, DrawRequest, HistoryRequest, StatsRequest>;
+                             TicketAtDrawRequest, DrawRequest, HistoryRequest, StatsRequest,
+                             PickRequest, WheelRequest>;
 
 // A wrong option, form or count of words: the usage text follows the message on stderr.
 struct UsageError {
     std::string message;
+    std::string_view kind = {};  // the fault's kind, for a front end that words it itself
 };
 
 // An argument that cannot be read as what it stands for: a number outside its box's range, text
 // that is no ticket.
 struct ArgumentError {
     std::string message;
+    std::string_view kind = {};
 };
 
 struct HelpRequest {};

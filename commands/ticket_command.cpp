@@ -41,13 +41,14 @@ std::variant<DrawArgument, UsageError, ArgumentError> ReadDraw(
         for (const std::string_view option : {"--rules", "--pool-high"}) {
             if (options.Given(option)) {
                 return UsageError{std::string(option) +
-                                  " does not apply beside a draw number: the draw's own rules "
-                                  "price it"};
+                                      " does not apply beside a draw number: the draw's own rules "
+                                      "price it",
+                                  kRulesBesideDrawNumber};
             }
         }
         const DrawNumberRead read = ReadDrawArgument(text, "DRAW");
         if (!read.number) {
-            return ArgumentError{read.error};
+            return ArgumentError{read.error, kNotADrawNumber};
         }
         return DrawArgument{std::nullopt, read.number};
     }
@@ -241,7 +242,9 @@ Outcome Answer(const TicketRequest& request) {
 Outcome Answer(const TicketAtDrawRequest& request, const bet::DrawHistory& history) {
     const FoundDraw found = FindDraw(history, request.draw, "DRAW");
     if (!found.index) {
-        return BadArgument(found.error);
+        Refusal refusal = BadArgument(found.error);
+        refusal.kind = kDrawNotHeld;
+        return refusal;
     }
     const DrawAt at{history.Draws()[*found.index], bet::PricingAt(history, *found.index)};
     const bet::PrizeRules rules{at.pricing.edition, at.pricing.poolHigh.value_or(false),

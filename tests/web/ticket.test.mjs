@@ -67,7 +67,7 @@ async function readBalls(page) {
     assert.equal(pressed === 'false', / 未选( |$)/.test(label), `${name}: ${label}`);
   }
   return Object.fromEntries(balls.filter(([, pressed]) => pressed === 'true')
-    .map(([name, , label]) => [name, / (托码|胆码)( |$)/.exec(label)?.[1]]));
+    .map(([name, , label]) => [name, / (托码|胆码|杀号)( |$)/.exec(label)?.[1]]));
 }
 
 // What the tab must show for the ticket and draw: the answer of betcalc ticket, the compound
@@ -319,6 +319,11 @@ describe('ticket: the keyboard', () => {
       await page.keyboard.press('ArrowRight');
       await page.keyboard.press('Space');
       await page.keyboard.press('Space');
+      await page.keyboard.press('Space');
+      // The third press keeps the number out of random picks, which is no part of the ticket.
+      assert.deepEqual(await readBalls(page),
+                       { 'basic-3': '胆码', 'basic-9': '托码', 'special-1': '托码', 'special-2': '杀号' });
+      assert.equal(await page.getByLabel('投注号码（可粘贴）').inputValue(), '03 | 09 + 01');
       await page.keyboard.press('Space');
       assert.deepEqual(await readBalls(page),
                        { 'basic-3': '胆码', 'basic-9': '托码', 'special-1': '托码' });

@@ -6,6 +6,7 @@ import { drawTab } from 'betquery/draw_tab.js';
 import { historyTab } from 'betquery/history.js';
 import { mineTab } from 'betquery/mine.js';
 import { ticketTab } from 'betquery/ticket.js';
+import { trendTab } from 'betquery/trend_tab.js';
 
 // How long typing may rest before a refused text counts as meant.
 export const PAUSE_MS = 800;
@@ -112,6 +113,7 @@ export const tabs = [
   ticketTab,
   historyTab,
   drawTab,
+  trendTab,
   mineTab,
 ];
 

@@ -5,61 +5,17 @@
 // address carries both as #ticket/TICKET/DRAW.
 
 import { drawNumberOf } from 'betquery/draw_list.js';
-import { PAUSE_MS, tabs } from 'betquery/forms.js';
-import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
+import { PAUSE_MS } from 'betquery/forms.js';
+import { answerRows, slipRows } from 'betquery/ticket_answer.js';
 import {
-  GRID_COLUMNS, TEXT_LENGTHS, TicketView, ZONE_SIZES, renderTicketTab, twoDigits,
+  choiceOf, drawnOf, emptyChoice, isEmpty, keepingExcluded, notation, tapBall, zoneNumbers,
+} from 'betquery/ticket_choice.js';
+import { NO_TICKET_MESSAGE, refusalMessage } from 'betquery/ticket_messages.js';
+import {
+  GRID_COLUMNS, TEXT_LENGTHS, TicketView, ZONE_SIZES, renderTicketTab,
 } from 'betquery/ticket_view.js';
-import {
-  CHINESE, DRAW_NUMBER_FORM_MESSAGE, drawMissingMessage, unknownLevelsMessage,
-} from 'betquery/yuan.js';
-
-// A tap moves a ball one step along this cycle.
-const NEXT_STATE = { none: 'drag', drag: 'banker', banker: 'none' };
-
-// Captions of the counts that no calculator box carries: the compound bet's hits.
-const HIT_LABELS = { F: '中的基本号码个数', B: '中的特别号码个数' };
-
-function emptyChoice() {
-  return { basic: new Map(), special: new Map() };
-}
-
-// The players' notation of the chosen balls: bankers, "|", drags, per zone, zones joined by "+".
-function notation(chosen) {
-  const zone = (balls) => {
-    const numbers = (state) => [...balls].filter(([, each]) => each === state)
-      .map(([number]) => number).sort((a, b) => a - b).map(twoDigits).join(' ');
-    const bankers = numbers('banker');
-    const drags = numbers('drag');
-    return bankers ? `${bankers} |${drags ? ` ${drags}` : ''}` : drags;
-  };
-  return `${zone(chosen.basic)} + ${zone(chosen.special)}`;
-}
-
-function isEmpty(chosen) {
-  return chosen.basic.size === 0 && chosen.special.size === 0;
-}
-
-// The balls of a ticket written back by betcalc ("01 02 | 03 04 + 05 | 06 07").
-function choiceOf(written) {
-  const chosen = emptyChoice();
-  const [basic, special] = written.split(' + ');
-  for (const [zone, text] of [['basic', basic], ['special', special]]) {
-    const parts = text.split('|');
-    const [bankers, drags] = parts.length === 2 ? parts : ['', parts[0]];
-    for (const [state, numbers] of [['banker', bankers], ['drag', drags]]) {
-      numbers.trim().split(' ').filter(Boolean)
-        .forEach((number) => chosen[zone].set(Number(number), state));
-    }
-  }
-  return chosen;
-}
-
-function drawnOf(written) {
-  const [basic, special] = (written ?? ' + ').split(' + ');
-  const numbers = (text) => new Set(text.trim().split(' ').filter(Boolean).map(Number));
-  return { basic: numbers(basic), special: numbers(special) };
-}
+import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
+import { unknownLevelsMessage } from 'betquery/yuan.js';
 
 class TicketTab {
   // `controller` is the page's: its bridge, state, view, tabs and outcome tables.
@@ -72,6 +28,12 @@ class TicketTab {
     this.timer = null;
     // The answer whose outcome table is still to be shown.
     this.deferred = null;
+    // The compound calculator's prize cells of each bet, under each rules, as asked once.
+    this.cells = new Map();
+    // The choice whose count of lines is on show, and the lines picked last.
+    this.pickChoice = null;
+    this.picked = null;
+    this.view.fillShapes(Object.fromEntries(controller.ranges.get('compound')));
     this.listen();
   }
 
@@ -91,6 +53,11 @@ class TicketTab {
       const button = event.target.closest('[data-ball]');
       if (button) {
         this.tap(button);
+        return;
+      }
+      const pick = event.target.closest('[data-pick-count]');
+      if (pick) {
+        this.pick(Number(pick.dataset.pickCount));
         return;
       }
       const action = event.target.closest('[data-ticket-action]')?.dataset.ticketAction;
@@ -120,6 +87,10 @@ class TicketTab {
       }
     });
     on('change', (event) => {
+      if (event.target.closest('[data-pick-shape]')) {
+        this.showPossible();
+        return;
+      }
       const box = event.target.closest('[data-ticket-input]');
       if (box) {
         this.typed(box.dataset.ticketInput, true);
@@ -133,14 +104,7 @@ class TicketTab {
     const [ticket, draw] = this.texts;
     this.view.setText('ticket', ticket);
     this.view.setText('draw', draw);
-    this.chosen = emptyChoice();
-    if (ticket.trim()) {
-      const { json } = this.run([ticket]);
-      if (json.ticket) {
-        this.chosen = choiceOf(json.ticket);
-      }
-    }
-    this.check(true, withOutcomes);
+    this.check(true, { withOutcomes, fromText: true });
   }
 
   showOutcomes() {
@@ -154,13 +118,7 @@ class TicketTab {
 
   tap(button) {
     const [zone, number] = button.dataset.ball.split('-');
-    const balls = this.chosen[zone];
-    const next = NEXT_STATE[balls.get(Number(number)) ?? 'none'];
-    if (next === 'none') {
-      balls.delete(Number(number));
-    } else {
-      balls.set(Number(number), next);
-    }
+    tapBall(this.chosen, zone, Number(number));
     this.view.focusBall(zone, Number(number));
     this.ticketChanged();
   }
@@ -215,34 +173,41 @@ class TicketTab {
     this.check(now);
   }
 
-  // Reads the paste box into the grids once betcalc can read its numbers, even those of a
-  // ticket the game refuses; a refusal shows when meant.
+  // The paste box changed: its ticket goes onto the grids once betcalc reads it.
   paste(now) {
-    const text = this.view.input('ticket').value;
-    this.texts[0] = text;
-    const read = text.trim() ? this.run([text]).json : { ticket: '' };
-    // A slip's lines have no one place on the grids.
-    const written = read.lines ? '' : read.ticket;
-    if (written !== undefined) {
-      this.chosen = written ? choiceOf(written) : emptyChoice();
-    }
-    this.check(now);
+    this.texts[0] = this.view.input('ticket').value;
+    this.check(now, { fromText: true });
   }
 
-  // At a draw number the draw's own rules price the ticket: only the stake is the player's.
-  run(args, atDrawNumber = false) {
+  // betcalc's answer for the ticket and the draw, if any. At a draw number the draw's own rules
+  // price the ticket: only the stake is the player's.
+  // Digits that betcalc takes for a draw number and the page does not are asked again as one.
+  ask(ticket, draw) {
     const rules = this.controller.state.rules;
-    const answer = this.controller.bridge.run(
-      ['--json', ...(atDrawNumber ? rules.stakeOptions() : rules.options()), 'ticket', ...args]);
-    if (answer.error) {
-      return { status: 2, json: { error: PAGE_FAULT_MESSAGE }, err: '' };
-    }
-    return { status: answer.status, json: answer.answer ?? {}, err: answer.err };
+    const run = (options) => this.controller.bridge.run(
+      ['--json', ...options, 'ticket', ticket, ...(draw.trim() ? [draw] : [])]);
+    const answer = run(drawNumberOf(draw) !== null ? rules.stakeOptions() : rules.options());
+    return answer.kind === 'draw_rules' ? run(rules.stakeOptions()) : answer;
   }
 
-  // Shows the answer for the ticket and draw as they read now. A refusal waits for a pause in
-  // the typing unless `now`.
-  check(now, withOutcomes = true) {
+  // The grids take the ticket the answer writes back, even one the game refuses; a slip's lines
+  // have no one place on them. A draw betcalc cannot take leaves the ticket unread, so it is
+  // then read on its own.
+  readChoice(answer, ticket, draw) {
+    const written = (values) => (values?.lines ? '' : values?.ticket);
+    let read = written(answer.answer);
+    if (read === undefined && draw.trim() && !answer.error) {
+      read = written(this.ask(ticket, '').answer);
+    }
+    if (read !== undefined) {
+      this.chosen = keepingExcluded(read ? choiceOf(read) : emptyChoice(), this.chosen);
+    }
+  }
+
+  // Shows the answer for the ticket and draw as they read now; `fromText` when the ticket's
+  // text changed, which the grids then follow. A refusal waits for a pause in the typing unless
+  // `now`.
+  check(now, { withOutcomes = true, fromText = false } = {}) {
     clearTimeout(this.timer);
     this.deferred = null;
     this.timer = null;
@@ -250,17 +215,20 @@ class TicketTab {
     const [ticket, draw] = this.texts;
     this.controller.fixRules(this.tab.form, null);
     if (!ticket.trim()) {
-      this.refuse(draw.trim() ? '请先选出或粘贴投注号码' : '');
+      if (fromText) {
+        this.chosen = keepingExcluded(emptyChoice(), this.chosen);
+      }
+      this.showPossible();
+      this.refuse(draw.trim() ? NO_TICKET_MESSAGE : '');
       return;
     }
-    const drawNumber = drawNumberOf(draw);
-    const answer = this.run(draw.trim() ? [ticket, draw] : [ticket], drawNumber !== null);
-    // betcalc names a draw the history lacks in its own words; the page says it in the player's.
-    const missing = answer.status !== 0 && drawNumber !== null && !this.controller.draws.has(drawNumber);
-    if (answer.status !== 0) {
-      const said = answer.json.error ?? answer.err;
-      const message = missing ? drawMissingMessage(drawNumber, this.controller.draws)
-        : CHINESE.test(said) ? said : DRAW_NUMBER_FORM_MESSAGE;
+    const answer = this.ask(ticket, draw);
+    if (fromText) {
+      this.readChoice(answer, ticket, draw);
+    }
+    this.showPossible();
+    if (answer.error || answer.status !== 0) {
+      const message = refusalMessage(answer, draw, this.controller.draws);
       if (now) {
         this.refuse(message);
       } else {
@@ -270,7 +238,7 @@ class TicketTab {
       return;
     }
     this.view.setPending(false);
-    const values = answer.json;
+    const values = answer.answer;
     const first = values.lines?.[0] ?? values;
     this.view.showMessage(unknownLevelsMessage(values.unknown_levels));
     this.view.showBalls(this.chosen, drawnOf(first.draw));
@@ -284,6 +252,48 @@ class TicketTab {
     } else {
       this.showAnswer(values, rules, withOutcomes);
     }
+  }
+
+  // betcalc pick for the choice on the grids: 胆码 in every line, 杀号 in none.
+  askPick(count) {
+    return this.controller.bridge.run(['--json', 'pick', String(count),
+      '--include', zoneNumbers(this.chosen, 'banker'), '--exclude', zoneNumbers(this.chosen, 'excluded'),
+      '--shape', this.view.shape()]);
+  }
+
+  // How many lines the choice leaves, asked again only when the choice changed; the lines
+  // picked last stay on show while the ticket box holds them.
+  showPossible() {
+    if (this.picked !== null && this.texts[0] !== this.picked.join('\n')) {
+      this.picked = null;
+      this.view.showPicks(null);
+    }
+    const choice = [zoneNumbers(this.chosen, 'banker'), zoneNumbers(this.chosen, 'excluded'),
+      this.view.shape()].join('/');
+    if (choice === this.pickChoice) {
+      return;
+    }
+    this.pickChoice = choice;
+    const answer = this.askPick(1);
+    const values = answer.answer ?? {};
+    this.view.showPossible(values.possible ?? null,
+      answer.error ? PAGE_FAULT_MESSAGE : answer.status === 0 ? '' : values.error ?? answer.err);
+  }
+
+  // Fills the ticket box with the lines picked, which the tab then answers as a typed ticket.
+  pick(count) {
+    const answer = this.askPick(count);
+    // Nothing is picked; the tab's message, which speaks up, says why.
+    if (answer.error || answer.status !== 0) {
+      this.view.showMessage(answer.error ? PAGE_FAULT_MESSAGE : answer.answer?.error ?? answer.err);
+      return;
+    }
+    this.picked = answer.answer.picks;
+    const text = this.picked.join('\n');
+    this.texts[0] = text;
+    this.view.setText('ticket', text);
+    this.view.showPicks(this.picked);
+    this.check(true, { fromText: true });
   }
 
   refuse(message) {
@@ -300,41 +310,12 @@ class TicketTab {
     this.panel.classList.toggle('refused', Boolean(message));
   }
 
-  // The ticket's form and counts, then the results its calculator shows, in its own order;
-  // at a draw number the draw and the prize in yuan, before and after tax, and each level won.
+  // One line's answer; at a draw number each level won too.
   showAnswer(values, rules, withOutcomes) {
     this.panel.classList.remove('refused');
-    const formTab = tabs.find((each) => each.form === values.form);
-    const fields = new Map(formTab.groups.flatMap((group) => group.fields)
-      .filter((field) => field.name).map((field) => [field.name, field.label]));
-    const rows = [{ key: 'form', label: '投注方式', value: formTab.label }];
-    const countKeys = Object.keys(values).filter((key) => fields.has(key) || key in HIT_LABELS);
-    for (const key of countKeys) {
-      rows.push({ key, label: fields.get(key) ?? HIT_LABELS[key], unit: '个', value: values[key] });
-    }
-    const results = formTab.cells
-      ? [{ key: 'bet_type', label: '您选择的投注类型为', kind: 'type' },
-         { key: 'hit_type', label: '您中的号码类型为', kind: 'type' },
-         ...formTab.results,
-         { key: 'prize', label: '对应中的奖金数为', kind: 'amount' }]
-      : formTab.results;
-    for (const result of results.filter((each) => each.key in values)) {
-      rows.push({ ...result, value: values[result.key] });
-    }
-    rows.splice(1, 0, ...drawRows(values));
-    rows.push(...yuanRows(values));
-    const betCounts = countKeys.slice(0, formTab.betArguments);
-    let cells = null;
-    let cellValues = {};
-    if (formTab.cells) {
-      const table = this.controller.bridge.run(
-        ['--json', ...rules.options(), formTab.form, ...betCounts.map((key) => values[key])]);
-      if (table.status === 0) {
-        cells = formTab.cells;
-        cellValues = table.answer;
-      }
-    }
-    this.view.showResults(rows, cells, cellValues);
+    const { formTab, rows, betCounts } = answerRows(values);
+    const cells = formTab.cells ? this.cellValues(formTab, betCounts, rules) : null;
+    this.view.showResults(rows, cells && formTab.cells, cells ?? {});
     this.view.showWins(values.wins ?? null, rules.addOn);
     this.view.showLines(null);
     this.controller.view.showLegends(this.panel.querySelector('.answer'));
@@ -345,19 +326,23 @@ class TicketTab {
     }
   }
 
+  // The compound calculator's answer for the bet, whose prize cells the ticket shows; null when
+  // it refuses the bet. Typing the draw does not change it.
+  cellValues(formTab, betCounts, rules) {
+    const args = ['--json', ...rules.options(), formTab.form, ...betCounts];
+    const key = args.join(' ');
+    if (!this.cells.has(key)) {
+      const table = this.controller.bridge.run(args);
+      this.cells.set(key, table.status === 0 ? table.answer : null);
+    }
+    return this.cells.get(key);
+  }
+
   // A slip: each line's answer in a table, and the totals; no outcome table, since the lines
   // share each draw.
   showSlip(values, rules) {
     this.panel.classList.remove('refused');
-    const first = values.lines[0];
-    const rows = [
-      { key: 'lines', label: '号码行数', unit: '行', value: String(values.lines.length) },
-      ...drawRows(first),
-      { key: 'bets', label: '构成的总注数为', unit: '注', value: values.bets },
-      { key: 'cost', label: '购买所需金额为', unit: '元', value: values.cost },
-      ...(values.prize != null ? [{ key: 'prize', label: '对应中的奖金数为', kind: 'amount', value: values.prize }] : []),
-      ...yuanRows(values)];
-    this.view.showResults(rows, null, {});
+    this.view.showResults(slipRows(values), null, {});
     this.view.showWins(null);
     this.view.showLines(values.lines);
     this.controller.view.showLegends(this.panel.querySelector('.answer'));
@@ -370,22 +355,6 @@ class TicketTab {
   outcomes(values, rules) {
     return this.controller.outcomes(this.tab, [values.ticket], rules.options());
   }
-}
-
-// The draw a draw number names, first of the results.
-function drawRows(values) {
-  return values.draw_number ? [
-    { key: 'draw_number', label: '开奖期号', kind: 'text', value: values.draw_number },
-    { key: 'date', label: '开奖日期', kind: 'text', value: values.date },
-  ] : [];
-}
-
-// The prize in yuan at a draw number, unless a level won has no known amount.
-function yuanRows(values) {
-  return 'prize_yuan' in values ? [
-    { key: 'prize_yuan', label: '奖金（税前）', unit: '元', value: values.prize_yuan },
-    { key: 'prize_after_tax', label: '税后奖金', unit: '元', value: values.prize_after_tax },
-  ] : [];
 }
 
 export const ticketTab = {

@@ -16,10 +16,10 @@ export const ZONE_SIZES = { basic: 35, special: 12 };
 export const TEXT_LENGTHS = { ticket: 1000, draw: 100 };
 
 const ZONE_NAMES = { basic: '前区', special: '后区' };
-const STATE_NAMES = { none: '未选', drag: '托码', banker: '胆码' };
-// A chosen ball is pressed, drag or banker alike; its name says which. ("mixed" would be read
-// as half pressed, which a banker is not.)
-const PRESSED = { none: 'false', drag: 'true', banker: 'true' };
+const STATE_NAMES = { none: '未选', drag: '托码', banker: '胆码', excluded: '杀号' };
+// A chosen ball is pressed, drag, banker or kept out alike; its name says which. ("mixed" would
+// be read as half pressed, which a banker is not.)
+const PRESSED = { none: 'false', drag: 'true', banker: 'true', excluded: 'true' };
 
 // A ball's number as the ticket and its notation write it.
 export const twoDigits = (number) => String(number).padStart(2, '0');
@@ -51,15 +51,36 @@ function line(id, label, key, placeholder, hint, ...after) {
     element('p', { class: 'hint', id: `${id}-hint` }, hint));
 }
 
+// Random picks of the shape chosen: 胆码 go into every line, 杀号 into none.
+function pickGroup() {
+  const shape = (zone, label) => element('span', { class: 'pick-shape' },
+    element('label', { for: `pick-${zone}` }, label),
+    element('select', { id: `pick-${zone}`, 'data-pick-shape': zone }));
+  return element('div', { class: 'pick', role: 'group', 'aria-labelledby': 'pick-title' },
+    element('p', { class: 'pick-title', id: 'pick-title' }, '机选'),
+    element('p', { class: 'hint', id: 'pick-hint' }, '胆码每注必选，杀号每注不选，其余号码随机选出。'),
+    element('div', { class: 'pick-controls' },
+      shape('basic', '前区个数'), shape('special', '后区个数'),
+      element('output', { 'data-field': 'pick_possible' })),
+    element('div', { class: 'pick-buttons' },
+      ...[[1, '机选'], [5, '机选5注'], [10, '机选10注']].map(([count, label]) => element('button', {
+        type: 'button', class: 'small', 'data-pick-count': String(count),
+        'aria-describedby': 'pick-hint pick-message' }, label))),
+    element('p', { class: 'message', 'data-pick-message': '', id: 'pick-message' }),
+    element('ol', { class: 'pick-lines', 'data-pick-lines': '', 'aria-label': '机选号码', hidden: true }));
+}
+
 export function renderTicketTab(tab) {
   const ticket = element('fieldset', { class: 'ticket-numbers' },
     element('legend', {}, '我的彩票'),
     element('p', { class: 'hint', id: 'ticket-hint' },
-      '点一下选为托码，再点一下改为胆码，第三下取消。方向键移动，空格键选择。'),
+      '点一下选为托码，再点一下改为胆码，第三下杀号，第四下取消。方向键移动，空格键选择。'),
     grid('basic'), grid('special'),
     element('p', { class: 'legend-keys', 'aria-hidden': 'true' },
       element('span', { class: 'ball sample', 'data-state': 'drag' }, '托'), ' 托码 ',
-      element('span', { class: 'ball sample', 'data-state': 'banker' }, '胆'), ' 胆码'),
+      element('span', { class: 'ball sample', 'data-state': 'banker' }, '胆'), ' 胆码 ',
+      element('span', { class: 'ball sample', 'data-state': 'excluded' }, '杀'), ' 杀号'),
+    pickGroup(),
     line('ticket-paste', '投注号码（可粘贴）', 'ticket', '01 02 | 03 04 05 06 07 + 01 | 02 03',
       '多注号码每注一行，或用“;”隔开。',
       element('button', { type: 'button', class: 'small', 'data-ticket-action': 'read' }, '读入'),
@@ -197,6 +218,38 @@ export class TicketView {
         element('td', {}, ...countNodes(each.cost, '元')),
         ...(each.draw ? [element('td', {}, element('span', { class: 'term' }, each.hit_type)),
                          prize(each)] : []))))));
+  }
+
+  // The shapes a pick may take, in the compound calculator's ranges, 5+2 first chosen.
+  fillShapes(ranges) {
+    for (const [zone, range, chosen] of [['basic', ranges.N, 5], ['special', ranges.M, 2]]) {
+      const select = this.panel.querySelector(`[data-pick-shape="${zone}"]`);
+      select.replaceChildren(...Array.from({ length: range.max - range.min + 1 }, (_, i) =>
+        element('option', { value: String(range.min + i) }, String(range.min + i))));
+      select.value = String(chosen);
+    }
+  }
+
+  shape() {
+    const count = (zone) => this.panel.querySelector(`[data-pick-shape="${zone}"]`).value;
+    return `${count('basic')}+${count('special')}`;
+  }
+
+  // How many different lines the choice leaves, or null where the choice allows no pick, with
+  // the reason.
+  showPossible(possible, message) {
+    const output = this.panel.querySelector('[data-field="pick_possible"]');
+    output.replaceChildren(...(possible == null ? []
+      : ['还有', ...countNodes(possible, '种选法')]));
+    this.panel.querySelector('[data-pick-message]').textContent = message;
+  }
+
+  // The lines just picked, each in the players' notation; null hides them.
+  showPicks(lines) {
+    const list = this.panel.querySelector('[data-pick-lines]');
+    list.hidden = !lines;
+    list.replaceChildren(...(lines ?? []).map((line) =>
+      element('li', { 'data-field': 'pick_line' }, line)));
   }
 
   setText(key, text) {

@@ -133,7 +133,9 @@ RequestRead ReadRequest(std::span<const std::string_view> args, const Options& o
         return UsageError{"--include, --exclude and --shape apply only to " +
                           std::string(kPickCommand)};
     }
-    if (options.guarantee && name != kWheelCommand) {
+    const bool wheel = name == kWheelCommand ||
+                       (name == kOutcomesCommand && args.size() > 1 && args[1] == kWheelCommand);
+    if (options.guarantee && !wheel) {
         return UsageError{std::string(kGuaranteeOption) + " applies only to " +
                           std::string(kWheelCommand)};
     }

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { betcalc } from './support/betcalc.mjs';
+import { pagesAtOnce } from './support/concurrency.mjs';
 import { launch, openPage, readPanel } from './support/page.mjs';
 import { openTool } from './support/tabs.mjs';
 
@@ -83,7 +84,7 @@ function brokenTerms() {
            clientWidth: document.documentElement.clientWidth };
 }
 
-describe('at phone widths nothing is cut and nothing scrolls sideways', () => {
+describe('at phone widths nothing is cut and nothing scrolls sideways', { concurrency: pagesAtOnce }, () => {
   for (const width of [320, 360]) {
     for (const link of [...longest, ...capped]) {
       test(`${width} px ${decodeURIComponent(link)}`, async () => {

@@ -2,7 +2,7 @@
 # The web page's benchmarks for bench/run.sh: each form's most expensive query compiled to
 # WebAssembly at -O3 (run by headless Chromium) against the same code native, built by clang,
 # emscripten's own compiler, and beside it by the native tree's compiler; then the page's load
-# time and size.
+# time and size, and its opening with tickets kept in 我的.
 # Writes WORK/web.md.
 #
 #   bench/web/measure.sh NATIVE_BUILD WEB_BUILD WORK [--quick]
@@ -42,6 +42,7 @@ done
 loads=21
 [[ $quick == --quick ]] && loads=5
 node bench/web/load_bench.mjs "$web/betquery.html" "$work" "$loads" >"$work/load.md"
+node bench/web/mine_load_bench.mjs "$web/betquery.html" "$loads" >>"$work/load.md"
 bench/web/history_measure.sh "$native" "$web" "$work" "$wasm_build" "$clang_build" "$turns" "$loads"
 
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$native/CMakeCache.txt")

@@ -4,6 +4,7 @@
 
 import { historyTab } from 'betquery/history.js';
 import { mineTab } from 'betquery/mine.js';
+import { pickerTab } from 'betquery/picker.js';
 import { ticketTab } from 'betquery/ticket.js';
 
 // How long typing may rest before a refused text counts as meant.
@@ -110,6 +111,7 @@ export const tabs = [
   },
   ticketTab,
   historyTab,
+  pickerTab,
   mineTab,
 ];
 

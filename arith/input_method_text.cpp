@@ -46,4 +46,14 @@ std::string PlainInputText(std::string_view text) {
     return plain;
 }
 
+std::string PlainInputValue(std::string_view text) {
+    const std::string plain = PlainInputText(text);
+    constexpr std::string_view kBlanks = " \t";
+    const size_t first = plain.find_first_not_of(kBlanks);
+    if (first == std::string::npos) {
+        return {};
+    }
+    return plain.substr(first, plain.find_last_not_of(kBlanks) - first + 1);
+}
+
 }  // namespace bet

@@ -12,4 +12,8 @@ namespace bet {
 // blank, and 、 and ， as commas; every other byte, valid UTF-8 or not, is kept as it is.
 std::string PlainInputText(std::string_view text);
 
+// One value typed in a box, such as a draw's number or day: PlainInputText without the blanks
+// (spaces, tabs, ideographic spaces) around it.
+std::string PlainInputValue(std::string_view text);
+
 }  // namespace bet

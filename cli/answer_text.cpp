@@ -4,7 +4,9 @@
 #include "cli/history_text.h"
 #include "cli/outcomes_text.h"
 #include "cli/pick_text.h"
+#include "cli/stats_text.h"
 #include "cli/text_output.h"
+#include "cli/wheel_text.h"
 
 namespace betcalc {
 namespace {
@@ -18,6 +20,10 @@ std::string Text(const HistoryRequest&, const json::Object& values) {
     return HistoryText(values);
 }
 
+std::string Text(const StatsRequest&, const json::Object& values) {
+    return StatsText(values);
+}
+
 std::string Text(const FormOutcomesRequest&, const json::Object& values) {
     return OutcomesText(values);
 }
@@ -28,6 +34,14 @@ std::string Text(const TicketOutcomesRequest&, const json::Object& values) {
 
 std::string Text(const PickRequest&, const json::Object& values) {
     return PickText(values);
+}
+
+std::string Text(const WheelRequest&, const json::Object& values) {
+    return WheelText(values);
+}
+
+std::string Text(const WheelOutcomesRequest&, const json::Object& values) {
+    return WheelOutcomesText(values);
 }
 
 template <class Command>

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "draws/carried_draws.h"
 #include "cli/run.h"
+#include "draws/carried_draws.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);

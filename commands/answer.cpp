@@ -8,7 +8,9 @@
 #include "commands/history_command.h"
 #include "commands/history_source.h"
 #include "commands/pick_command.h"
+#include "commands/stats_command.h"
 #include "commands/ticket_command.h"
+#include "commands/wheel_command.h"
 
 namespace betcalc {
 namespace {

@@ -9,7 +9,9 @@
 #include "commands/history_command.h"
 #include "commands/outcomes_command.h"
 #include "commands/pick_command.h"
+#include "commands/stats_command.h"
 #include "commands/ticket_command.h"
+#include "commands/wheel_command.h"
 
 namespace betcalc {
 namespace {
@@ -63,13 +65,15 @@ struct OptionReader {
             options.json = true;
         } else if (option == "--classes") {
             options.classes = true;
+        } else if (option == "--chart") {
+            options.chart = true;
         } else if (option == "--addon") {
             options.rules.addOn = true;
         } else if (option == "--pool-high") {
             options.rules.poolHigh = true;
         } else if (option == "--rules" || option == "--multiple" || option == "--draws" ||
                    option == "--from" || option == "--to" || option == "--include" ||
-                   option == "--exclude" || option == "--shape") {
+                   option == "--exclude" || option == "--shape" || option == kGuaranteeOption) {
             if (at + 1 == args.size()) {
                 Fault(std::string(option) + " needs a value");
                 return 1;
@@ -81,12 +85,13 @@ struct OptionReader {
             } else if (option == "--multiple") {
                 fault = ReadMultiple(options.rules, value);
             } else {
-                (option == "--draws"     ? options.drawsFile
-                 : option == "--from"    ? options.from
-                 : option == "--to"      ? options.to
-                 : option == "--include" ? options.include
-                 : option == "--exclude" ? options.exclude
-                                         : options.shape) = std::string(value);
+                (option == "--draws"          ? options.drawsFile
+                 : option == "--from"         ? options.from
+                 : option == "--to"           ? options.to
+                 : option == "--include"      ? options.include
+                 : option == "--exclude"      ? options.exclude
+                 : option == kGuaranteeOption ? options.guarantee
+                                              : options.shape) = std::string(value);
             }
             if (!fault.empty()) {
                 Fault(fault);
@@ -107,8 +112,9 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {kDrawCommand, ReadDrawRequest},         {kHistoryCommand, ReadHistoryRequest},
-    {kOutcomesCommand, ReadOutcomesRequest}, {kPickCommand, ReadPickRequest},
-    {kTicketCommand, ReadTicketRequest},
+    {kOutcomesCommand, ReadOutcomesRequest}, {kStatsCommand, ReadStatsRequest},
+    {kPickCommand, ReadPickRequest},         {kTicketCommand, ReadTicketRequest},
+    {kWheelCommand, ReadWheelRequest},
 };
 
 RequestRead ReadRequest(std::span<const std::string_view> args, const Options& options) {
@@ -116,13 +122,22 @@ RequestRead ReadRequest(std::span<const std::string_view> args, const Options& o
         return UsageError{"no form given"};
     }
     const std::string_view name = args.front();
-    if ((options.from || options.to) && name != kHistoryCommand) {
+    if ((options.from || options.to) && name != kHistoryCommand && name != kStatsCommand) {
         return UsageError{std::string(options.from ? "--from" : "--to") + " applies only to " +
-                          std::string(kHistoryCommand)};
+                          std::string(kHistoryCommand) + " and " + std::string(kStatsCommand)};
+    }
+    if (options.chart && name != kStatsCommand) {
+        return UsageError{"--chart applies only to " + std::string(kStatsCommand)};
     }
     if ((options.include || options.exclude || options.shape) && name != kPickCommand) {
         return UsageError{"--include, --exclude and --shape apply only to " +
                           std::string(kPickCommand)};
+    }
+    const bool wheel = name == kWheelCommand ||
+                       (name == kOutcomesCommand && args.size() > 1 && args[1] == kWheelCommand);
+    if (options.guarantee && !wheel) {
+        return UsageError{std::string(kGuaranteeOption) + " applies only to " +
+                          std::string(kWheelCommand)};
     }
     for (const Command& command : kCommands) {
         if (command.word == name) {
@@ -132,16 +147,12 @@ RequestRead ReadRequest(std::span<const std::string_view> args, const Options& o
     return ReadFormRequest(args, options);
 }
 
-std::variant<Request, HelpRequest, UsageError, ArgumentError> Widened(RequestRead read) {
-    return std::visit(
-        [](auto&& each) -> std::variant<Request, HelpRequest, UsageError, ArgumentError> {
-            return std::move(each);
-        },
-        std::move(read));
+Reading Widened(RequestRead read) {
+    return std::visit([](auto&& each) -> Reading { return std::move(each); }, std::move(read));
 }
 
-std::variant<Request, HelpRequest, UsageError, ArgumentError> ReadWords(
-    Options& options, const OptionReader& reader, std::span<const std::string_view> words) {
+Reading ReadWords(Options& options, const OptionReader& reader,
+                  std::span<const std::string_view> words) {
     if (!reader.error.empty()) {
         return UsageError{reader.error};
     }

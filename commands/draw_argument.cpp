@@ -6,28 +6,15 @@
 #include "draws/draw_number.h"
 
 namespace betcalc {
-namespace {
-
-// The text as an input method may type it, without blanks around it.
-std::string Plain(std::string_view text) {
-    std::string plain = bet::PlainInputText(text);
-    const size_t first = plain.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return plain.substr(first, plain.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 bool IsDrawNumberText(std::string_view text) {
-    const std::string plain = Plain(text);
+    const std::string plain = bet::PlainInputValue(text);
     return !plain.empty() &&
            std::all_of(plain.begin(), plain.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 DrawNumberRead ReadDrawArgument(std::string_view text, std::string_view what) {
-    const std::optional<bet::DrawNumber> number = bet::ReadDrawNumber(Plain(text));
+    const std::optional<bet::DrawNumber> number = bet::ReadDrawNumber(text);
     if (!number) {
         return {std::nullopt, std::string(what) + ": \"" + std::string(text) +
                                   "\" is not a draw number such as 26095 or 2026095"};

@@ -44,11 +44,20 @@ json::Object HistoryValues(const std::vector<bet::Ticket>& tickets, const bet::D
     json::Array wins;
     for (const bet::WinningDraw& win : played.wins) {
         const bet::DrawRecord& draw = history.Draws()[win.draw];
-        json::Object each{{"draw", number(win.draw)},
-                          {"date", bet::DrawDateText(draw.date)},
-                          {"hit_type", win.hitType},
-                          {"prize_yuan", win.prize.Complete() ? json::Value(win.prize.knownYuan)
-                                                              : json::Value(nullptr)}};
+        json::Object each{{"draw", number(win.draw)}, {"date", bet::DrawDateText(draw.date)}};
+        // A ticket of one line keeps its hit type; a slip names its winning lines alone.
+        if (tickets.size() == 1) {
+            each.Add("hit_type", win.lines.front().hitType);
+        } else {
+            json::Array lines;
+            for (const bet::WinningLine& line : win.lines) {
+                lines.emplace_back(json::Object{{"line", static_cast<int64_t>(line.line)},
+                                                {"hit_type", line.hitType}});
+            }
+            each.Add("lines", std::move(lines));
+        }
+        each.Add("prize_yuan",
+                 win.prize.Complete() ? json::Value(win.prize.knownYuan) : json::Value(nullptr));
         if (!win.prize.Complete()) {
             each.Add("unknown_levels",
                      json::Array(win.prize.unknownLevels.begin(), win.prize.unknownLevels.end()));

@@ -1,8 +1,7 @@
 #include "commands/history_source.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "commands/draws_fault_message.h"
+#include "commands/history_file.h"
 #include "draws/draws_csv.h"
 
 namespace betcalc {
@@ -16,15 +15,13 @@ HistoryRead ReadHistory(const std::optional<std::string>& file,
         return {bet::DrawHistory(carried), {}};
     }
     const std::string source = "--draws " + *file;
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        return {std::nullopt, source + ": the file cannot be read"};
+    const HistoryFileText read = ReadHistoryFile(*file);
+    if (!read.text) {
+        return {std::nullopt, source + ": " + read.error};
     }
-    bet::DrawsRead draws = bet::ReadDrawsCsv(text.str());
+    bet::DrawsRead draws = bet::ReadDrawsCsv(*read.text);
     if (!draws.history) {
-        return {std::nullopt, source + ": " + draws.error};
+        return {std::nullopt, source + ": " + DrawsFaultMessage(draws.fault)};
     }
     return {std::move(draws.history), {}};
 }

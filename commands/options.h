@@ -15,6 +15,7 @@ namespace betcalc {
 struct Options {
     bool json = false;
     bool classes = false;
+    bool chart = false;  // --chart: stats with the trend chart's rows
     bet::PrizeRules rules;
     std::optional<std::string> drawsFile;  // --draws: the history to read instead of the carried
     std::optional<std::string> from;       // --from and --to: history's range, as written
@@ -22,7 +23,8 @@ struct Options {
     std::optional<std::string> include;  // --include, --exclude, --shape: pick's choice, as written
     std::optional<std::string> exclude;
     std::optional<std::string> shape;
-    std::vector<std::string> given;  // the options given, by name
+    std::optional<std::string> guarantee;  // --guarantee P:T of the wheel command, as written
+    std::vector<std::string> given;        // the options given, by name
 
     bool Given(std::string_view option) const;
 };

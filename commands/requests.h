@@ -13,6 +13,7 @@
 #include "draws/draw_number.h"
 #include "picks/line_picks.h"
 #include "ticket/ticket.h"
+#include "wheels/guarantee.h"
 #include "winnings/draw_prize.h"
 
 namespace betcalc {
@@ -79,6 +80,15 @@ struct HistoryRequest {
     bet::Stake stake;
 };
 
+// What a stretch of the history says about its numbers, every draw without ends:
+// `stats [--from DRAW] [--to DRAW] [--chart]`.
+struct StatsRequest {
+    static constexpr HistoryUse kHistory = HistoryUse::kRequired;
+    std::optional<bet::DrawNumber> from;
+    std::optional<bet::DrawNumber> to;
+    bool chart = false;  // with the trend chart's rows
+};
+
 // COUNT different random lines of a shape, holding the numbers included and none excluded:
 // `pick 5 --include "03 08 + 05"`.
 struct PickRequest {
@@ -87,8 +97,25 @@ struct PickRequest {
     int32_t count = 1;
 };
 
+// A wheel of the pool for a guarantee: `wheel POOL --guarantee P:T`.
+struct WheelRequest {
+    static constexpr HistoryUse kHistory = HistoryUse::kNone;
+    bet::Ticket pool;
+    bet::Guarantee guarantee;
+    bet::PrizeRules rules;
+};
+
+// Every outcome of that wheel's lines together: `outcomes wheel POOL --guarantee P:T`.
+struct WheelOutcomesRequest {
+    static constexpr HistoryUse kHistory = HistoryUse::kOptional;
+    bet::Ticket pool;
+    bet::Guarantee guarantee;
+    bet::PrizeRules rules;
+};
+
 using Request = std::variant<FormRequest, FormOutcomesRequest, TicketOutcomesRequest, TicketRequest,
-                             TicketAtDrawRequest, DrawRequest, HistoryRequest, PickRequest>;
+                             TicketAtDrawRequest, DrawRequest, HistoryRequest, StatsRequest,
+                             PickRequest, WheelRequest, WheelOutcomesRequest>;
 
 // A wrong option, form or count of words: the usage text follows the message on stderr.
 struct UsageError {

@@ -4,20 +4,6 @@
 
 namespace bet {
 
-namespace {
-
-// The value in `width` digits, with leading zeros.
-std::string Padded(int32_t value, size_t width) {
-    std::string digits = std::to_string(value);
-    return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
-}
-
-}  // namespace
-
-std::string DrawDateText(DrawDate date) {
-    return Padded(date.year, 4) + '-' + Padded(date.month, 2) + '-' + Padded(date.day, 2);
-}
-
 std::optional<size_t> DrawHistory::IndexOf(DrawNumber number) const {
     const auto found =
         std::lower_bound(draws_.begin(), draws_.end(), number,

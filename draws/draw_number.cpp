@@ -1,37 +1,36 @@
 #include "draws/draw_number.h"
 
-#include <algorithm>
-#include <charconv>
+#include "arith/decimal_text.h"
+#include "arith/input_method_text.h"
 
 namespace bet {
 namespace {
 
-std::optional<int32_t> Digits(std::string_view text) {
-    if (text.empty() ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+std::optional<DrawNumber> FiveDigits(std::string_view text) {
+    if (text.size() != 5) {
         return std::nullopt;
     }
-    int32_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    const std::optional<uint64_t> year = DecimalDigitsValue(text.substr(0, 2), 99);
+    const std::optional<uint64_t> sequence = DecimalDigitsValue(text.substr(2), 999);
+    if (!year || !sequence || *sequence == 0) {
+        return std::nullopt;
+    }
+    return DrawNumber{static_cast<int32_t>(*year), static_cast<int32_t>(*sequence)};
 }
 
 }  // namespace
 
-std::optional<DrawNumber> ReadDrawNumber(std::string_view text) {
+std::optional<DrawNumber> ReadDrawNumber(std::string_view text, TextForm form) {
+    if (form == TextForm::kFile) {
+        return FiveDigits(text);
+    }
+    const std::string typed = PlainInputValue(text);
+    std::string_view plain = typed;
     // The game began in 2007, so a seven-digit number names a year of this century.
-    if (text.size() == 7 && text.starts_with("20")) {
-        text.remove_prefix(2);
+    if (plain.size() == 7 && plain.starts_with("20")) {
+        plain.remove_prefix(2);
     }
-    if (text.size() != 5) {
-        return std::nullopt;
-    }
-    const std::optional<int32_t> year = Digits(text.substr(0, 2));
-    const std::optional<int32_t> sequence = Digits(text.substr(2));
-    if (!year || !sequence || *sequence == 0) {
-        return std::nullopt;
-    }
-    return DrawNumber{*year, *sequence};
+    return FiveDigits(plain);
 }
 
 std::string DrawNumberText(DrawNumber number) {

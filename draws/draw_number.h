@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "draws/text_form.h"
+
 namespace bet {
 
 struct DrawNumber {
@@ -16,8 +18,10 @@ struct DrawNumber {
     friend constexpr auto operator<=>(const DrawNumber&, const DrawNumber&) = default;
 };
 
-// "26095", or with the whole year, "2026095"; nullopt for anything else.
-std::optional<DrawNumber> ReadDrawNumber(std::string_view text);
+// "26095" in a file; typed also with the whole year, "2026095", in full-width digits and with
+// blanks around; nullopt for anything else. Blanks inside are not taken, nor seven digits of
+// another century ("2126100" and "9926100" are no draw numbers).
+std::optional<DrawNumber> ReadDrawNumber(std::string_view text, TextForm form = TextForm::kTyped);
 
 // Always the five-digit form.
 std::string DrawNumberText(DrawNumber number);

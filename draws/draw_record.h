@@ -3,26 +3,14 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "arith/rules.h"
+#include "draws/draw_date.h"
 #include "draws/draw_number.h"
 
 namespace bet {
-
-struct DrawDate {
-    int32_t year = 0;
-    int32_t month = 0;
-    int32_t day = 0;
-
-    friend constexpr auto operator<=>(const DrawDate&, const DrawDate&) = default;
-};
-
-// "2026-08-22".
-std::string DrawDateText(DrawDate date);
 
 // Levels are numbered as in the rules in force on the draw: index 0 is level 1.
 inline constexpr size_t kMaxAnnouncedLevels = 9;

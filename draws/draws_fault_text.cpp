@@ -58,6 +58,9 @@ std::string DrawsFaultText(const DrawsFaultAt& fault) {
     switch (fault.fault) {
         case DrawsFault::kNone:
             return {};
+        case DrawsFault::kTooLong:
+            return "文件太大（" + fault.text + "字节），开奖文件不会超过" +
+                   std::to_string(kMaxHistoryBytes >> 20) + " MB，请确认选的是开奖文件";
         case DrawsFault::kHeader:
             return "第一行不是开奖文件的表头（draw,date,f1,…），请打开与本页开奖数据同样格式的文件";
         case DrawsFault::kEmpty:
@@ -100,6 +103,8 @@ std::string DrawsFaultText(const DrawsFaultAt& fault) {
                    DrawsColumnName(fault.column) + "为" + fault.text + "）";
         case DrawsFault::kAmount:
             return Quoted(fault) + "不是整数（不知道可不填）";
+        case DrawsFault::kAmountLimit:
+            return Quoted(fault) + "太大，没有一期开奖有这么多";
         case DrawsFault::kBeyondRules: {
             const PrizeEdition& edition = EditionTable(EditionAt(fault.number));
             return Draw(fault.number) + "按" + std::string(edition.name) + "年版规则没有" +

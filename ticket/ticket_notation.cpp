@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "arith/decimal_text.h"
 #include "arith/input_method_text.h"
 
 namespace bet {
@@ -70,9 +71,7 @@ Tokens Tokenize(std::string_view text) {
         }
         Token token{TokenKind::kNumber, WithoutLeadingZeros(word)};
         if (token.text.size() <= kMaxDigits) {
-            for (const char ch : token.text) {
-                token.value = token.value * 10 + (ch - '0');
-            }
+            token.value = static_cast<int32_t>(*DecimalDigitsValue(token.text, 999'999'999));
         }
         result.tokens.push_back(token);
         text.remove_prefix(length);

@@ -8,7 +8,7 @@ namespace bet {
 namespace {
 
 template <size_t kDrawn>
-ZoneStats ZoneOf(std::span<const DrawRecord> draws, Zone zone,
+ZoneStats ZoneOf(std::span<const DrawRecord> draws, DrawZone zone,
                  std::array<int32_t, kDrawn> DrawRecord::*numbers) {
     const auto n = static_cast<int64_t>(draws.size());
     ZoneStats stats;

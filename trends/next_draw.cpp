@@ -1,6 +1,9 @@
 #include "trends/next_draw.h"
 
+#include <algorithm>
 #include <array>
+
+#include "draws/draw_rules.h"
 
 namespace bet {
 namespace {
@@ -54,6 +57,23 @@ NextDraw NextDrawAfter(const DrawRecord& last) {
                                   ? DrawNumber{last.number.year, last.number.sequence + 1}
                                   : DrawNumber{expected.year % 100, 1};
     return {number, expected};
+}
+
+NextDrawRules NextDrawOf(const DrawHistory& history) {
+    NextDrawRules next;
+    next.draw = NextDrawAfter(history.Latest());
+    next.edition = EditionAt(next.draw.number);
+    if (!EditionTable(next.edition).hasHighPool) {
+        next.poolHigh = false;
+        return next;
+    }
+    const auto draws = history.Draws();
+    const auto known = std::find_if(draws.rbegin(), draws.rend(),
+                                    [](const DrawRecord& draw) { return draw.pool.has_value(); });
+    if (known != draws.rend()) {
+        next.poolHigh = *known->pool >= kHighPoolYuan;
+    }
+    return next;
 }
 
 }  // namespace bet

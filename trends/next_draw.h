@@ -3,6 +3,10 @@
 // Spring Festival and National Day are not known ahead, so the day is only expected.
 #pragma once
 
+#include <optional>
+
+#include "arith/prize_editions.h"
+#include "draws/draw_history.h"
 #include "draws/draw_record.h"
 
 namespace bet {
@@ -13,5 +17,16 @@ struct NextDraw {
 };
 
 NextDraw NextDrawAfter(const DrawRecord& last);
+
+// The rules the draw after the history's latest is expected under: the edition in force at its
+// number and, for an edition with a high-pool table, the tier of the last pool the history
+// knows (nullopt when it knows none), since a later one is not announced yet.
+struct NextDrawRules {
+    NextDraw draw;
+    Edition edition = Edition::k2007;
+    std::optional<bool> poolHigh;
+};
+
+NextDrawRules NextDrawOf(const DrawHistory& history);
 
 }  // namespace bet

@@ -10,13 +10,13 @@
 namespace bet {
 
 // A zone of the draw: `drawn` of its numbers 1…`numbers` are drawn, without replacement.
-struct Zone {
+struct DrawZone {
     int32_t numbers = 0;
     int32_t drawn = 0;
 };
 
-inline constexpr Zone kFrontZone{kBasicZoneNumbers, kBasicNumbersPerBet};
-inline constexpr Zone kBackZone{12, kSpecialNumbersPerBet};
+inline constexpr DrawZone kFrontZone{kBasicZoneNumbers, kBasicNumbersPerBet};
+inline constexpr DrawZone kBackZone{12, kSpecialNumbersPerBet};
 
 // The share of fair draws whose front numbers hold `odd` odd ones (0…5):
 // C(18, odd) · C(17, 5 − odd) / C(35, 5).

@@ -8,16 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "arith/input_method_text.h"
+#include "arith/level_names.h"
 #include "arith/match_classes.h"
 #include "arith/prize_editions.h"
 #include "arith/prize_rules.h"
 #include "arith/rules.h"
 #include "commands/answer.h"
 #include "commands/command_line.h"
+#include "commands/draw_argument.h"
 #include "commands/forms.h"
-#include "json/json.h"
 #include "draws/carried_draws.h"
+#include "draws/draw_date.h"
+#include "draws/draw_number.h"
 #include "draws/draw_record.h"
+#include "json/json.h"
+#include "ticket/ticket_notation.h"
 #include "exchange.h"
 #include "packed_texts.h"
 #include "page_draws.h"
@@ -38,6 +44,16 @@ const char* Reply(const betcalc::json::Value& answer) {
 
 const char* ErrorAnswer(std::string_view message) {
     return Reply(betcalc::json::Object{{"error", message}});
+}
+
+std::string_view Text(const char* text, int length) {
+    return std::string_view(text, static_cast<size_t>(std::max(length, 0)));
+}
+
+// What a box typed in holds, for the page's messages: "empty" for nothing but blanks, else
+// `refused`.
+std::string_view TypedFault(std::string_view text, std::string_view refused) {
+    return bet::PlainInputValue(text).empty() ? "empty" : refused;
 }
 
 std::optional<std::vector<std::string>> Unpacked(const char* packed, int length) {
@@ -119,10 +135,11 @@ EMSCRIPTEN_KEEPALIVE const char* bet_forms() {
     return Reply(list);
 }
 
-// The rules a bet may be priced under, oldest edition first, the multiple's range and the
-// compound calculator's prize cells in its order: {"editions": [{"name": "2007",
-// "first_draw": "07001", "high_pool": false}, ...], "multiple": {"min": 1, "max": 99},
-// "compound_cells": ["5+2", ...]}.
+// The rules a bet may be priced under, oldest edition first, the multiple's range, the
+// compound calculator's prize cells in its order and the levels' names, level 1 first:
+// {"editions": [{"name": "2007", "first_draw": "07001", "high_pool": false}, ...],
+// "multiple": {"min": 1, "max": 99}, "compound_cells": ["5+2", ...], "level_names": ["一等奖",
+// ...]}.
 EMSCRIPTEN_KEEPALIVE const char* bet_rules() {
     betcalc::json::Array editions;
     for (const bet::PrizeEdition& edition : bet::kEditions) {
@@ -138,7 +155,9 @@ EMSCRIPTEN_KEEPALIVE const char* bet_rules() {
         {"editions", std::move(editions)},
         {"multiple",
          betcalc::json::Object{{"min", bet::kMultiple.min}, {"max", bet::kMultiple.max}}},
-        {"compound_cells", std::move(cells)}});
+        {"compound_cells", std::move(cells)},
+        {"level_names", betcalc::json::Array(bet::kLevelNames.begin(),
+                                             bet::kLevelNames.begin() + bet::MostLevels())}});
 }
 
 // The draws the history holds, latest first, for the page's list of them: {"draws": [["26133",
@@ -149,9 +168,29 @@ EMSCRIPTEN_KEEPALIVE const char* bet_draws() {
     for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw) {
         list.emplace_back(betcalc::json::Array{bet::DrawNumberText(draw->number),
                                                bet::DrawDateText(draw->date),
-                                               web::NumbersText(*draw)});
+                                               bet::DrawNotation(betcalc::DrawnNumbers(*draw))});
     }
     return Reply(betcalc::json::Object{{"draws", std::move(list)}});
+}
+
+// A draw number as a player types it (draw_number.h): {"draw": "26095"}, or {"error": KIND},
+// KIND "empty" or "not_a_draw_number".
+EMSCRIPTEN_KEEPALIVE const char* bet_read_draw_number(const char* text, int length) {
+    const std::optional<bet::DrawNumber> number = bet::ReadDrawNumber(Text(text, length));
+    if (!number) {
+        return ErrorAnswer(TypedFault(Text(text, length), "not_a_draw_number"));
+    }
+    return Reply(betcalc::json::Object{{"draw", bet::DrawNumberText(*number)}});
+}
+
+// A draw's day as a player types it (draw_date.h): {"day": "2026-08-22"}, or {"error": KIND},
+// KIND "empty" or "not_a_day".
+EMSCRIPTEN_KEEPALIVE const char* bet_read_day(const char* text, int length) {
+    const std::optional<bet::DrawDate> day = bet::ReadDrawDate(Text(text, length));
+    if (!day) {
+        return ErrorAnswer(TypedFault(Text(text, length), "not_a_day"));
+    }
+    return Reply(betcalc::json::Object{{"day", bet::DrawDateText(*day)}});
 }
 
 }  // extern "C"

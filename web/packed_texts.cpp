@@ -1,5 +1,7 @@
 #include "packed_texts.h"
 
+#include "arith/decimal_text.h"
+
 namespace web {
 
 std::optional<std::vector<std::string>> UnpackTexts(std::string_view packed) {
@@ -10,13 +12,12 @@ std::optional<std::vector<std::string>> UnpackTexts(std::string_view packed) {
         if (colon == 0 || colon == std::string_view::npos || colon > 9) {
             return std::nullopt;
         }
-        size_t length = 0;
-        for (const char digit : packed.substr(0, colon)) {
-            if (digit < '0' || digit > '9') {
-                return std::nullopt;
-            }
-            length = length * 10 + static_cast<size_t>(digit - '0');
+        const std::optional<uint64_t> digits =
+            bet::DecimalDigitsValue(packed.substr(0, colon), 999'999'999);
+        if (!digits) {
+            return std::nullopt;
         }
+        const auto length = static_cast<size_t>(*digits);
         packed.remove_prefix(colon + 1);
         if (length > packed.size()) {
             return std::nullopt;

@@ -1,27 +1,21 @@
 #include "web/page_draws.h"
 
+#include "arith/text_lines.h"
+#include "commands/draw_argument.h"
 #include "draws/draw_number.h"
 #include "draws/draws_fault_text.h"
 #include "draws/newer_draws.h"
+#include "ticket/ticket_notation.h"
 
 namespace web {
 namespace {
 
-void AppendTwoDigits(std::string& text, int32_t number) {
-    text += static_cast<char>('0' + number / 10);
-    text += static_cast<char>('0' + number % 10);
-}
-
-// The lines of `text` from the 1-based `first` on, without their line ends.
-betcalc::json::Array LinesFrom(std::string_view text, size_t first) {
+// `count` lines of `text` from the 1-based `first` on, without their line ends.
+betcalc::json::Array LinesFrom(std::string_view text, size_t first, size_t count) {
     betcalc::json::Array lines;
-    for (size_t line = 1; !text.empty(); ++line) {
-        const size_t end = text.find('\n');
-        std::string_view row = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (row.ends_with('\r')) {
-            row.remove_suffix(1);
-        }
+    bet::TextLines all(text);
+    for (size_t line = 1; !all.Done() && lines.size() < count; ++line) {
+        const std::string_view row = all.Next();
         if (line >= first) {
             lines.emplace_back(std::string(row));
         }
@@ -30,22 +24,6 @@ betcalc::json::Array LinesFrom(std::string_view text, size_t first) {
 }
 
 }  // namespace
-
-std::string NumbersText(const bet::DrawRecord& draw) {
-    std::string text;
-    for (const int32_t number : draw.basic) {
-        if (!text.empty()) {
-            text += ' ';
-        }
-        AppendTwoDigits(text, number);
-    }
-    text += " +";
-    for (const int32_t number : draw.special) {
-        text += ' ';
-        AppendTwoDigits(text, number);
-    }
-    return text;
-}
 
 PageDraws::PageDraws(std::span<const bet::DrawRecord> carried) : carried_(carried) {}
 
@@ -56,7 +34,7 @@ std::span<const bet::DrawRecord> PageDraws::Draws() const {
 betcalc::json::Object PageDraws::UseNewer(std::string_view csv) {
     // No newer draws, as on every start without any: the carried ones need no copy.
     bet::NewerDrawsRead read =
-        csv.empty() ? bet::NewerDrawsRead{std::vector<bet::DrawRecord>{}, {}, {}, 0, 0}
+        csv.empty() ? bet::NewerDrawsRead{std::vector<bet::DrawRecord>{}, {}, 0, 0, 0}
                     : bet::WithNewerDraws(carried_, csv);
     if (!read.draws) {
         return betcalc::json::Object{{"error", bet::DrawsFaultText(read.fault)},
@@ -66,19 +44,25 @@ betcalc::json::Object PageDraws::UseNewer(std::string_view csv) {
     betcalc::json::Array added;
     for (size_t i = read.draws->size() - read.added; i < read.draws->size(); ++i) {
         const bet::DrawRecord& draw = (*read.draws)[i];
-        added.emplace_back(betcalc::json::Object{{"draw", bet::DrawNumberText(draw.number)},
-                                                 {"date", bet::DrawDateText(draw.date)},
-                                                 {"numbers", NumbersText(draw)}});
+        added.emplace_back(
+            betcalc::json::Object{{"draw", bet::DrawNumberText(draw.number)},
+                                  {"date", bet::DrawDateText(draw.date)},
+                                  {"numbers", bet::DrawNotation(betcalc::DrawnNumbers(draw))}});
     }
     const betcalc::json::Array rows =
-        read.added == 0 ? betcalc::json::Array{} : LinesFrom(csv, read.firstAddedLine);
-    draws_ = read.added == 0 ? std::vector<bet::DrawRecord>{} : std::move(*read.draws);
-    return betcalc::json::Object{
+        read.added == 0 ? betcalc::json::Array{} : LinesFrom(csv, read.firstAddedLine, read.added);
+    const bool changed = read.added > 0 || read.completed > 0;
+    draws_ = changed ? std::move(*read.draws) : std::vector<bet::DrawRecord>{};
+    betcalc::json::Object answer{
         {"ok", true},
         {"header", std::string(bet::kDrawsCsvHeader)},
         {"carried", carried_.empty() ? std::string() : bet::DrawNumberText(carried_.back().number)},
         {"rows", rows},
         {"draws", std::move(added)}};
+    if (read.completed > 0) {
+        answer.Add("completed", static_cast<int64_t>(read.completed));
+    }
+    return answer;
 }
 
 }  // namespace web

@@ -7,13 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "json/json.h"
 #include "draws/draw_record.h"
+#include "json/json.h"
 
 namespace web {
-
-// "03 07 22 28 33 + 01 12", as betcalc writes a draw's numbers.
-std::string NumbersText(const bet::DrawRecord& draw);
 
 class PageDraws {
   public:
@@ -23,14 +20,14 @@ class PageDraws {
 
     // Reads `csv` (data/draws.csv's form, empty for none) as the newer draws, and uses them from
     // now on: {"ok": true, "header": the file's header, "carried": LATEST, "rows": [the newer
-    // draws' lines of csv], "draws":
-    // [{"draw", "date", "numbers"}]}. A refused text leaves the history as it was and answers
+    // draws' lines of csv], "draws": [{"draw", "date", "numbers"}]}, and "completed": N when
+    // its rows completed N carried draws. A refused text leaves the history as it was and answers
     // {"error": TEXT, "line": N, "column": NAME}, TEXT saying what is wrong in Chinese.
     betcalc::json::Object UseNewer(std::string_view csv);
 
   private:
     std::span<const bet::DrawRecord> carried_;
-    std::vector<bet::DrawRecord> draws_;  // with newer ones; empty while there are none
+    std::vector<bet::DrawRecord> draws_;  // with newer or completed ones; empty while none
 };
 
 }  // namespace web

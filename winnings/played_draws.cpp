@@ -107,11 +107,14 @@ PlayedDraws PlayDraws(std::span<const Ticket> lines, const DrawHistory& history,
 
         WinningDraw win;
         win.draw = index;
-        for (LineAtDraws& line : atDraws) {
-            const LineAtDraws::Outcome& outcome = line.At(basic, special);
+        for (size_t line = 0; line < atDraws.size(); ++line) {
+            const LineAtDraws::Outcome& outcome = atDraws[line].At(basic, special);
             played.costYuan += CostYuan(outcome.bets, rules);
-            AddPrize(win.prize, PriceAtDraw(outcome.classes, draw, pricing, stake));
-            win.hitType += (win.hitType.empty() ? "" : "; ") + outcome.hitType;
+            const DrawPrize prize = PriceAtDraw(outcome.classes, draw, pricing, stake);
+            if (!prize.wins.empty()) {
+                win.lines.push_back({line + 1, outcome.hitType});
+                AddPrize(win.prize, prize);
+            }
         }
         if (win.prize.wins.empty()) {
             continue;

@@ -14,9 +14,15 @@
 
 namespace bet {
 
+// A line of the ticket that won something at a draw.
+struct WinningLine {
+    size_t line = 0;      // from 1, in the ticket's order
+    std::string hitType;  // as the ticket command gives it
+};
+
 struct WinningDraw {
-    size_t draw = 0;      // index in the history
-    std::string hitType;  // each line's hit type, as the ticket command gives it, "; " between
+    size_t draw = 0;                 // index in the history
+    std::vector<WinningLine> lines;  // the winning lines alone, in order
     DrawPrize prize;
 };
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "draws/draws_csv.h"
+#include "draws/draws_fault_text.h"
 #include "draws/packed_draws.h"
 
 namespace {
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
     }
     const bet::DrawsRead read = bet::ReadDrawsCsv(text.str());
     if (!read.history) {
-        std::cerr << csvPath << ": " << read.error << '\n';
+        std::cerr << csvPath << ": line " << read.fault.line << ": "
+                  << bet::DrawsFaultText(read.fault) << '\n';
         return 1;
     }
     std::string source =

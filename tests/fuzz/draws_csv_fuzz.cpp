@@ -2,6 +2,7 @@
 // line of it, or holds draws that keep every rule it checks, and those draws written back as a
 // file read as the same draws. The text lies in a buffer of its exact size, so that reading
 // ahead past its end is caught.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -61,6 +62,22 @@ void CheckDraws(const bet::DrawHistory& history, const std::vector<char>& text) 
         bet_fuzz::Require(
             draw.special[0] >= 1 && draw.special[0] < draw.special[1] && draw.special[1] <= 12,
             "special numbers not ascending within 1-12", Units(text));
+        bet_fuzz::Require(draw.date.year == 2000 + draw.number.year, "a day of another year",
+                          Units(text));
+        const auto within = [](const std::optional<int64_t>& value, int64_t most) {
+            return !value || (*value >= 0 && *value <= most);
+        };
+        bool amounts =
+            within(draw.sales, bet::kMaxAnnouncedYuan) && within(draw.pool, bet::kMaxAnnouncedYuan);
+        for (const bet::LevelAnnouncement& level : draw.levels) {
+            amounts = amounts && within(level.winners, bet::kMaxAnnouncedWinners) &&
+                      within(level.yuan, bet::kMaxPrizeYuan);
+        }
+        for (const bet::LevelAnnouncement& level : draw.addOn) {
+            amounts = amounts && within(level.winners, bet::kMaxAnnouncedWinners) &&
+                      within(level.yuan, bet::kMaxPrizeYuan);
+        }
+        bet_fuzz::Require(amounts, "an amount or a count beyond its limit", Units(text));
         if (i > 0) {
             const bet::DrawRecord& before = draws[i - 1];
             const bool next =
@@ -79,10 +96,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string header = std::string(bet::kDrawsCsvHeader) + '\n';
     std::vector<char> text(header.begin(), header.end());
     text.insert(text.end(), data, data + size);
+    // Now and then the same text made longer than any history: refused whole, before a line.
+    if (size % 16 == 1) {
+        std::string longer(text.begin(), text.end());
+        longer.resize(bet::kMaxHistoryBytes + 1, '\n');
+        const bet::DrawsRead read = bet::ReadDrawsCsv(longer);
+        bet_fuzz::Require(
+            !read.history && read.fault.fault == bet::DrawsFault::kTooLong && read.fault.line == 0,
+            "a text longer than any history is not refused for its length", Units(text));
+    }
     const bet::DrawsRead read = bet::ReadDrawsCsv({text.data(), text.size()});
     if (!read.history) {
-        bet_fuzz::Require(read.error.starts_with("line "), "a refusal without its line",
-                          Units(text));
+        const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        bet_fuzz::Require(read.fault.fault != bet::DrawsFault::kNone && read.fault.line >= 1 &&
+                              read.fault.line <= lines + 1,
+                          "a refusal without a fault on a line of the text", Units(text));
         return 0;
     }
     CheckDraws(*read.history, text);

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "json/json.h"
 #include "cli/text_output.h"
+#include "json/json.h"
 #include "fuzz_failure.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Newer draws from any bytes after the header, read after the carried history: refused with a
 // fault of its own kind on a line of the text, said in Chinese, or taken as the carried draws
 // unchanged and then the newer ones, which follow each other and the carried latest.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!read.draws) {
         bet_fuzz::Require(read.fault.fault != bet::DrawsFault::kNone, "a refusal without its fault",
                           units);
-        bet_fuzz::Require(read.error.starts_with("line " + std::to_string(read.fault.line) + ": "),
-                          "a fault on another line than the message's", units);
+        const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        bet_fuzz::Require(read.fault.line <= lines + 1, "a fault beyond the text's lines", units);
         bet_fuzz::Require(read.fault.line >= 2 || read.fault.fault == bet::DrawsFault::kEmpty,
                           "a fault before the first row", units);
         bet_fuzz::Require(!bet::DrawsFaultText(read.fault).empty(), "a fault not said", units);

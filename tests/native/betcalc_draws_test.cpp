@@ -2,6 +2,8 @@
 // tax, a slip's totals, history and another history file; what each refuses and how it exits.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -252,6 +254,53 @@ TEST(BetcalcHistory, TextHasALinePerWinThenTheTotals) {
               "unknown_wins\t0\n");
 }
 
+// A slip's winning draw names its winning lines alone, by number and hit type, as the ticket
+// command at that draw finds them: the lines whose answer has a level won.
+TEST(BetcalcHistory, ASlipsWinsNameTheWinningLinesAlone) {
+    const std::vector<std::string> lines{"04 06 08 10 14 + 04 05", "01 02 03 04 05 + 01 02",
+                                         "02 04 06 08 10 12 + 04 05 06"};
+    const std::string slip = lines[0] + "; " + lines[1] + "; " + lines[2];
+    const json played = Answer({"history", slip, "--from", "26090", "--to", "26110"});
+    std::string rows;
+    size_t next = 0;
+    size_t severalLines = 0;
+    for (int sequence = 90; sequence <= 110; ++sequence) {
+        const std::string draw = "26" + std::to_string(1000 + sequence).substr(1);
+        json expected = json::array();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const json line = Answer({"ticket", lines[i], draw});
+            if (line.contains("wins") && !line["wins"].empty()) {
+                expected.push_back({{"line", i + 1}, {"hit_type", line["hit_type"]}});
+            }
+        }
+        if (expected.empty()) {
+            continue;
+        }
+        ASSERT_LT(next, played["wins"].size());
+        const json& win = played["wins"][next++];
+        EXPECT_EQ(win["draw"], draw);
+        EXPECT_FALSE(win.contains("hit_type"));
+        EXPECT_EQ(win["lines"], expected) << draw;
+        severalLines += expected.size() > 1 ? 1 : 0;
+        std::string named;
+        for (const json& line : expected) {
+            named += (named.empty() ? "第" : "; 第") + std::to_string(line["line"].get<int>()) +
+                     "行 " + line["hit_type"].get<std::string>();
+        }
+        const json& prize = win["prize_yuan"];
+        rows += draw + '\t' + win["date"].get<std::string>() + '\t' + named + '\t' +
+                (prize.is_null() ? "-" : std::to_string(prize.get<int64_t>())) + '\n';
+    }
+    EXPECT_EQ(next, played["wins"].size());
+    EXPECT_GT(severalLines, 0u);
+    EXPECT_LT(severalLines, next);
+    const ProgramRun text = Betcalc({"history", slip, "--from", "26090", "--to", "26110"});
+    EXPECT_EQ(text.exitStatus, 0);
+    const size_t first = text.out.find("\n26");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.out.substr(first + 1, rows.size()), rows);
+}
+
 TEST(BetcalcHistory, ARangeBackwardsOrATicketAgainstTheRulesIsRefused) {
     const ProgramRun backwards =
         Betcalc({"history", "01 02 03 04 05 + 01 02", "--from", "26100", "--to", "26001"});
@@ -330,6 +379,85 @@ TEST_F(BetcalcDrawsFile, ABadFileIsRefusedWithItsLine) {
     const ProgramRun missing = Betcalc({"draw", "--draws", file + ".none"});
     EXPECT_EQ(missing.exitStatus, 2);
     EXPECT_EQ(missing.err, "betcalc: --draws " + file + ".none: the file cannot be read\n");
+}
+
+// As editors save it: a byte-order mark and blank lines at the end; amounts at their limits are
+// priced exactly, 5+2 at 07001 with ten special numbers more: 1 + 20 + 45 single bets hit the
+// three floating levels, each at 10^9 yuan and as much again with the add-on, 99 times.
+TEST_F(BetcalcDrawsFile, AFileAsEditorsSaveItAtTheLimitsIsPricedExactly) {
+    const std::string file = Write(
+        "07001,2007-05-30,01,02,03,04,05,01,02,1000000000000,1000000000000,500000000000,"
+        "1000000000,500000000000,1000000000,500000000000,1000000000,1,3000,1,500,1,200,1,10,1,5,,,"
+        "500000000000,1000000000,500000000000,1000000000,500000000000,1000000000\r\n\r\n\r\n");
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << text;
+    const json ticket = Answer({"--draws", file, "--addon", "--multiple", "99", "ticket",
+                                "01 02 03 04 05 + 01 02 03 04 05 06 07 08 09 10 11 12", "07001"});
+    EXPECT_EQ(ticket["prize_yuan"], int64_t{99} * 66 * 2'000'000'000);
+    EXPECT_EQ(ticket["prize_after_tax"], int64_t{99} * 66 * 1'600'000'000);
+}
+
+TEST_F(BetcalcDrawsFile, WhatNoDrawHasHadIsRefusedWithItsLine) {
+    const std::string row07001 = "07001,2007-05-30,01,02,03,04,05,01,02,,,,,,,,,,,,,,,,,,,,,,,,,,";
+    const std::pair<std::string, std::string> kCases[] = {
+        {"07001,2007-05-30,01,02,03,04,05,01,02,,,,123456789012345678,,,,,,,,,,,,,,,,,,,,,,",
+         "line 2: y1 \"123456789012345678\" is more than any draw has had (at most 1000000000)"},
+        {row07001 +
+             "\n07002,2007-06-02,01,02,03,04,05,01,02,1000000000001,,,,,,,,,,,,,,,,,,,,,,,,,",
+         "line 3: sales \"1000000000001\" is more than any draw has had (at most 1000000000000)"},
+        {"07001,2107-05-30,01,02,03,04,05,01,02,,,,,,,,,,,,,,,,,,,,,,,,,,",
+         "line 2: date \"2107-05-30\" is not in the year of draw 07001"},
+        {"07001,0007-05-30,01,02,03,04,05,01,02,,,,,,,,,,,,,,,,,,,,,,,,,,",
+         "line 2: date \"0007-05-30\" is not in the year of draw 07001"},
+    };
+    for (const auto& [rows, message] : kCases) {
+        const std::string file = Write(rows + "\n");
+        const ProgramRun run = Betcalc({"--draws", file, "--addon", "--multiple", "99", "ticket",
+                                        "01 02 03 04 05 + 01 02", "07001"});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.err, "betcalc: --draws " + file + ": " + message + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// Only a regular file no larger than a history can be is read: a device, a directory, a pipe or
+// a file of 500 MB is refused at once, none of it read.
+TEST(BetcalcDrawsFileKind, OnlyARegularFileOfAHistorysSizeIsRead) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("betcalc_kinds_" + std::to_string(getpid()));
+    std::filesystem::create_directory(folder);
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = (folder / "huge.csv").string();
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, 500u << 20);
+    const std::pair<std::string, std::string> kCases[] = {
+        {"/dev/zero", "is not a regular file, as a history file is"},
+        {fifo, "is not a regular file, as a history file is"},
+        {folder.string(), "is a directory, not a history file"},
+        {huge, "the file is 524288000 bytes long, more than the 2097152 any history has"},
+        {(folder / "none.csv").string(), "the file cannot be read"},
+    };
+    for (const auto& [path, message] : kCases) {
+        for (const bool asJson : {false, true}) {
+            std::vector<std::string> args{"--draws", path, "draw"};
+            if (asJson) {
+                args.insert(args.begin(), "--json");
+            }
+            const ProgramRun run = Betcalc(args);
+            EXPECT_EQ(run.exitStatus, 2) << path;
+            if (asJson) {
+                EXPECT_EQ(json::parse(run.out)["error"], "--draws " + path + ": " + message);
+            } else {
+                EXPECT_EQ(run.err, "betcalc: --draws " + path + ": " + message + "\n");
+            }
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // --draws names the history of the commands that read one; given to any other it is a usage

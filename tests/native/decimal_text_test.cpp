@@ -1,10 +1,13 @@
 #include "arith/decimal_text.h"
+#include "arith/text_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,57 @@ TEST(ParseUnsignedDecimal, LongTextsAreSafe) {
     const std::string padded = std::string(5000, ' ') + "35" + std::string(5000, '\t');
     EXPECT_EQ(ParseUnsignedDecimal(std::string_view(padded)), 35u);
     EXPECT_EQ(ParseUnsignedDecimal(std::wstring_view(std::wstring(10000, L'7'))), std::nullopt);
+}
+
+// Digits alone up to a limit, the limit itself taken, one more refused, never wrapped.
+TEST(DecimalDigitsValue, UpToTheLimit) {
+    constexpr uint64_t kMost64 = std::numeric_limits<uint64_t>::max();
+    const std::tuple<std::string_view, uint64_t, std::optional<uint64_t>> kCases[] = {
+        {"0", 9, 0u},
+        {"09", 9, 9u},
+        {"10", 9, std::nullopt},
+        {"1000000000000", 1'000'000'000'000, 1'000'000'000'000u},
+        {"1000000000001", 1'000'000'000'000, std::nullopt},
+        {"0001000000000000", 1'000'000'000'000, 1'000'000'000'000u},
+        {"18446744073709551615", kMost64, kMost64},
+        {"18446744073709551616", kMost64, std::nullopt},
+        {"99999999999999999999", kMost64, std::nullopt},
+        {"5", 4, std::nullopt},
+        {"5", 0, std::nullopt},
+        {"0", 0, 0u},
+        {"", 9, std::nullopt},
+        {" 5", 9, std::nullopt},
+        {"5 ", 9, std::nullopt},
+        {"+5", 9, std::nullopt},
+        {"１", 9, std::nullopt},
+    };
+    for (const auto& [text, most, value] : kCases) {
+        EXPECT_EQ(bet::DecimalDigitsValue(text, most), value) << text << " up to " << most;
+    }
+}
+
+// Lines end at "\n" or "\r\n"; a lone "\r" inside a line stays in it.
+TEST(TextLineSplit, AtLineEndsWithoutThem) {
+    const std::pair<std::string_view, std::vector<std::string_view>> kCases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"\n\n", {"", ""}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\rb\n", {"a\rb"}},
+        {"a\r\r\n", {"a\r"}},
+        {"\r", {""}},
+    };
+    for (const auto& [text, expected] : kCases) {
+        std::vector<std::string_view> lines;
+        for (bet::TextLines each(text); !each.Done();) {
+            lines.push_back(each.Next());
+        }
+        EXPECT_EQ(lines, expected) << testing::PrintToString(std::string(text));
+    }
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(DrawRules, EightHundredMillionCarriedInIsAlreadyHigh) {
             std::string(pool) + ",,,,,,,,,,,,,,,,,,,,,,,,\n" +
             "26014,2026-02-02,16,18,23,34,35,01,06,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
         const bet::DrawsRead read = bet::ReadDrawsCsv(text);
-        EXPECT_TRUE(read.history) << read.error;
+        EXPECT_TRUE(read.history) << read.fault.line;
         return bet::PoolHighAt(*read.history, 1);
     };
     EXPECT_EQ(tierAfter("799999999"), false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/draws_fault_message.h"
 #include "draws/carried_draws.h"
 #include "shipped_history.h"
 #include "spoiled_row.h"
@@ -38,7 +39,7 @@ std::string File(const std::vector<std::string>& rows) {
 
 TEST(DrawsCsv, TheShippedHistoryReadsWhole) {
     const bet::DrawsRead read = ReadDrawsCsv(bet_test::ShippedDrawsText());
-    ASSERT_TRUE(read.history) << read.error;
+    ASSERT_TRUE(read.history) << betcalc::DrawsFaultMessage(read.fault);
     const auto draws = read.history->Draws();
     ASSERT_EQ(draws.size(), 2951u);
     EXPECT_EQ(draws.front().number, (DrawNumber{7, 1}));
@@ -77,9 +78,41 @@ TEST(DrawsCsv, WindowsLineEndsAndAMissingLastLineEndReadAlike) {
     const std::string text =
         std::string(kHeader) + "\r\n" + std::string(kRow07001) + "\r\n" + std::string(kRow07002);
     const bet::DrawsRead read = ReadDrawsCsv(text);
-    ASSERT_TRUE(read.history) << read.error;
+    ASSERT_TRUE(read.history) << betcalc::DrawsFaultMessage(read.fault);
     EXPECT_EQ(read.history->Draws().size(), 2u);
     EXPECT_EQ(read.history->Latest().addOn[2].winners, 0);
+}
+
+// As editors save it: a byte-order mark, blank lines at the end, amounts at their limits.
+TEST(DrawsCsv, FilesAsEditorsWriteThemAreRead) {
+    const std::string atLimits = Spoiled(kRow07002, {{9, "1000000000000"},
+                                                     {10, "1000000000000"},
+                                                     {11, "500000000000"},
+                                                     {12, "1000000000"},
+                                                     {29, "500000000000"},
+                                                     {30, "1000000000"}});
+    const std::string rows = std::string(kRow07001) + "\n" + atLimits;
+    const std::string header(kHeader);
+    const std::string kTexts[] = {
+        "\xEF\xBB\xBF" + header + "\n" + rows + "\n",
+        "\xEF\xBB\xBF" + header + "\r\n" + rows + "\r\n\r\n",
+        header + "\n" + rows + "\n\n\n",
+        header + "\n" + rows + "\n \n\t\r\n",
+        header + "\n" + rows + "\n" +
+            std::string(bet::kMaxHistoryBytes - header.size() - rows.size() - 2, '\n'),
+    };
+    for (const std::string& text : kTexts) {
+        const bet::DrawsRead read = ReadDrawsCsv(text);
+        ASSERT_TRUE(read.history) << betcalc::DrawsFaultMessage(read.fault);
+        ASSERT_EQ(read.history->Draws().size(), 2u);
+        const bet::DrawRecord& draw = read.history->Latest();
+        EXPECT_EQ(draw.sales, 1'000'000'000'000);
+        EXPECT_EQ(draw.pool, 1'000'000'000'000);
+        EXPECT_EQ(draw.levels[0].winners, 500'000'000'000);
+        EXPECT_EQ(draw.levels[0].yuan, 1'000'000'000);
+        EXPECT_EQ(draw.addOn[0].winners, 500'000'000'000);
+        EXPECT_EQ(draw.addOn[0].yuan, 1'000'000'000);
+    }
 }
 
 struct BadFile {
@@ -148,6 +181,35 @@ std::vector<BadFile> BadFiles() {
                        {{0, "19018"}, {1, "2019-02-18"}, {23, ""}, {24, ""}, {25, ""}, {26, ""}}),
                Spoiled(kRow07002, {{0, "19019"}, {1, "2019-02-20"}, {27, "0"}, {28, "5"}})}),
          "line 3: ac3 \"0\" is given, but the 2019 rules have 2 floating levels"},
+        // Beyond what any draw has had: sales and pool, winners, yuan per bet.
+        {File({first, second({{9, "1000000000001"}})}),
+         "line 3: sales \"1000000000001\" is more than any draw has had (at most 1000000000000)"},
+        {File({first, second({{10, "999999999999999999"}})}),
+         "line 3: pool \"999999999999999999\" is more than any draw has had (at most "
+         "1000000000000)"},
+        {File({first, second({{11, "500000000001"}})}),
+         "line 3: c1 \"500000000001\" is more than any draw has had (at most 500000000000)"},
+        {File({first, second({{16, "1000000001"}})}),
+         "line 3: y3 \"1000000001\" is more than any draw has had (at most 1000000000)"},
+        {File({first, second({{30, "001000000001"}})}),
+         "line 3: ay1 \"001000000001\" is more than any draw has had (at most 1000000000)"},
+        // A day of another century than the draw's.
+        {File({first, second({{1, "2107-06-02"}})}),
+         "line 3: date \"2107-06-02\" is not in the year of draw 07002"},
+        {File({Spoiled(kRow07001, {{1, "0007-05-30"}})}),
+         "line 2: date \"0007-05-30\" is not in the year of draw 07001"},
+        // Blank lines are read at the end only; a byte-order mark only before the header.
+        {"\xEF\xBB\xBF" + File({first, "", std::string(kRow07002)}),
+         "line 3: 1 fields, where a row has 35"},
+        {File({"\xEF\xBB\xBF" + first}),
+         "line 2: draw \"\xEF\xBB\xBF"
+         "07001\" is not a draw number (two digits of the year, "
+         "three of the draw)"},
+        {std::string(kHeader) + "\n\n\r\n", "line 2: no draws after the header"},
+        {"\xEF\xBB\xBF", "line 1: the file is empty"},
+        // Longer than any history, whatever it holds.
+        {File({first}) + std::string(bet::kMaxHistoryBytes - File({first}).size() + 1, '\n'),
+         "the text is 2097153 bytes long, more than the 2097152 any history has"},
     };
 }
 
@@ -155,7 +217,7 @@ TEST(DrawsCsv, ABadFileIsRefusedWithItsLineAndWhatIsWrong) {
     for (const BadFile& bad : BadFiles()) {
         const bet::DrawsRead read = ReadDrawsCsv(bad.text);
         EXPECT_FALSE(read.history) << bad.error;
-        EXPECT_EQ(read.error, bad.error);
+        EXPECT_EQ(betcalc::DrawsFaultMessage(read.fault), bad.error);
     }
 }
 
@@ -164,7 +226,7 @@ TEST(DrawsCsv, OneBadRowAfterThousandsOfGoodOnesRefusesTheWholeFile) {
     text += "26134,2026-11-23,01,02,03,04,40,01,02,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
     const bet::DrawsRead read = ReadDrawsCsv(text);
     EXPECT_FALSE(read.history);
-    EXPECT_EQ(read.error, "line 2953: f5 \"40\" is outside 1 to 35");
+    EXPECT_EQ(betcalc::DrawsFaultMessage(read.fault), "line 2953: f5 \"40\" is outside 1 to 35");
 }
 
 }  // namespace

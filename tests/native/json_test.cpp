@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "json/json.h"
 #include "cli/text_output.h"
+#include "json/json.h"
 
 namespace {
 

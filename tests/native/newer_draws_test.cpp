@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "commands/draws_fault_message.h"
 #include "draws/carried_draws.h"
+#include "draws/draw_rules.h"
 #include "draws/draws_fault_text.h"
 #include "shipped_history.h"
 #include "spoiled_row.h"
@@ -39,7 +43,7 @@ TEST(NewerDraws, ANewerDrawFollowsTheCarriedHistory) {
     const auto carried = bet::CarriedDraws();
     const bet::NewerDrawsRead read =
         bet::WithNewerDraws(carried, WithRows({std::string(kRow26134)}));
-    ASSERT_TRUE(read.draws) << read.error;
+    ASSERT_TRUE(read.draws) << betcalc::DrawsFaultMessage(read.fault);
     ASSERT_EQ(read.draws->size(), carried.size() + 1);
     EXPECT_EQ(read.added, 1u);
     EXPECT_EQ(read.firstAddedLine, 2u);
@@ -127,17 +131,55 @@ TEST(NewerDraws, EachFaultIsNamedWithItsLineAndField) {
          "ay2",
          "追加二等奖单注奖金“x”不是整数（不知道可不填）"},
         {{"26134,2026-11-23"}, DrawsFault::kFieldCount, 2, "", "这一行有2项，开奖文件每行应有35项"},
+        {{Spoiled(1, "2126-11-23")},
+         DrawsFault::kDateYear,
+         2,
+         "date",
+         "开奖日期2126-11-23不在第26134期的年份"},
+        {{Spoiled(9, "1000000000001")},
+         DrawsFault::kAmountLimit,
+         2,
+         "sales",
+         "销售额“1000000000001”太大，没有一期开奖有这么多"},
+        {{Spoiled(14, "1000000001")},
+         DrawsFault::kAmountLimit,
+         2,
+         "y2",
+         "二等奖单注奖金“1000000001”太大，没有一期开奖有这么多"},
     };
     for (const auto& c : kCases) {
         const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), WithRows(c.rows));
         ASSERT_FALSE(read.draws) << c.text;
-        EXPECT_EQ(read.fault.fault, c.fault) << c.text << ": " << read.error;
+        EXPECT_EQ(read.fault.fault, c.fault) << c.text;
         EXPECT_EQ(read.fault.line, c.line) << c.text;
         EXPECT_EQ(read.fault.column, c.column) << c.text;
         EXPECT_EQ(bet::DrawsFaultText(read.fault), c.text);
         // The command line's own words for the same fault.
-        EXPECT_TRUE(read.error.starts_with("line " + std::to_string(c.line) + ": ")) << read.error;
+        EXPECT_TRUE(betcalc::DrawsFaultMessage(read.fault)
+                        .starts_with("line " + std::to_string(c.line) + ": "));
     }
+}
+
+// A file longer than any history is refused before a line of it is read, named by its size.
+TEST(NewerDraws, AFileLongerThanAnyHistoryIsRefusedForItsSize) {
+    const std::string text =
+        WithRows({std::string(kRow26134)}) + std::string(bet::kMaxHistoryBytes, ' ');
+    const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
+    ASSERT_FALSE(read.draws);
+    EXPECT_EQ(read.fault.fault, DrawsFault::kTooLong);
+    EXPECT_EQ(read.fault.line, 0u);
+    EXPECT_EQ(bet::DrawsFaultText(read.fault),
+              "文件太大（" + std::to_string(text.size()) +
+                  "字节），开奖文件不会超过2 MB，请确认选的是开奖文件");
+}
+
+// Saved by an editor: a byte-order mark and blank lines after the last row.
+TEST(NewerDraws, AByteOrderMarkAndBlankLastLinesAreRead) {
+    const std::string text = "\xEF\xBB\xBF" + WithRows({std::string(kRow26134)}) + "\r\n\n";
+    const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
+    ASSERT_TRUE(read.draws) << betcalc::DrawsFaultMessage(read.fault);
+    EXPECT_EQ(read.added, 1u);
+    EXPECT_EQ(read.firstAddedLine, 2u);
 }
 
 TEST(NewerDraws, AFileWithoutTheHeaderIsRefused) {
@@ -152,7 +194,7 @@ TEST(NewerDraws, ANewerCopyOfTheWholeFileAddsItsNewerRows) {
     std::string text = bet_test::ShippedDrawsText();
     text += std::string(kRow26134) + '\n';
     const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), text);
-    ASSERT_TRUE(read.draws) << read.error;
+    ASSERT_TRUE(read.draws) << betcalc::DrawsFaultMessage(read.fault);
     EXPECT_EQ(read.added, 1u);
     EXPECT_EQ(read.firstAddedLine, bet::CarriedDraws().size() + 2);
     EXPECT_EQ(read.draws->back().number, (bet::DrawNumber{26, 134}));
@@ -175,6 +217,112 @@ TEST(NewerDraws, ACarriedDrawWithOtherNumbersIsRefused) {
     EXPECT_EQ(read.fault.fault, DrawsFault::kKnownDraw);
     EXPECT_EQ(read.fault.line, line);
     EXPECT_EQ(bet::DrawsFaultText(read.fault), "第26095期的日期或号码与本页已有的开奖不同");
+}
+
+// The carried rows from `from` to the carried latest, as the shipped file holds them.
+std::vector<std::string> ShippedRowsFrom(std::string_view from) {
+    std::istringstream shipped(bet_test::ShippedDrawsText());
+    std::vector<std::string> rows;
+    const std::string start = std::string(from) + ",";
+    for (std::string line; std::getline(shipped, line);) {
+        if (!rows.empty() || line.starts_with(start)) {
+            rows.push_back(line);
+        }
+    }
+    return rows;
+}
+
+const bet::DrawRecord& DrawOf(const bet::NewerDrawsRead& read, bet::DrawNumber number) {
+    return *std::find_if(read.draws->begin(), read.draws->end(),
+                         [number](const bet::DrawRecord& draw) { return draw.number == number; });
+}
+
+TEST(NewerDraws, RowsCompleteWhatACarriedDrawLacksAndKeepWhatItHolds) {
+    // 26120 and the draws after it carry their numbers only; 26095 its whole announcement.
+    const std::vector<std::string> from26120 = ShippedRowsFrom("26120");
+    ASSERT_EQ(from26120.size(), 14u);
+    ASSERT_EQ(from26120.front().substr(0, 40), "26120,2026-10-21,01,06,10,15,32,03,04,,,");
+    const std::string completed26120 =
+        Spoiled(10, "900000000",
+                Spoiled(11, "1", Spoiled(12, "10000000", Spoiled(23, "9000", from26120.front()))));
+    std::vector<std::string> completing = from26120;
+    completing.front() = completed26120;
+    const std::string row26095 = ShippedRowsFrom("26095").front();
+    const bet::DrawRecord carried26095 =
+        DrawOf(bet::WithNewerDraws(bet::CarriedDraws(), ""), {26, 95});
+
+    const struct {
+        std::string name;
+        std::vector<std::string> rows;
+        size_t completed;
+        size_t added;
+    } kCases[] = {
+        {"one row completing 26120", {completed26120}, 1, 0},
+        {"26120 to the latest, then a newer draw",
+         [&] {
+             std::vector<std::string> rows = completing;
+             rows.emplace_back(kRow26134);
+             return rows;
+         }(),
+         1, 1},
+        {"the draws as carried", from26120, 0, 0},
+        {"another pool for a draw that has one", {Spoiled(10, "1", row26095)}, 0, 0},
+    };
+    for (const auto& c : kCases) {
+        const bet::NewerDrawsRead read = bet::WithNewerDraws(bet::CarriedDraws(), WithRows(c.rows));
+        ASSERT_TRUE(read.draws) << c.name << ": " << bet::DrawsFaultText(read.fault);
+        EXPECT_EQ(read.completed, c.completed) << c.name;
+        EXPECT_EQ(read.added, c.added) << c.name;
+        EXPECT_EQ(read.draws->size(), bet::CarriedDraws().size() + c.added) << c.name;
+        EXPECT_EQ(DrawOf(read, {26, 95}), carried26095) << c.name;
+        const bet::DrawRecord& draw = DrawOf(read, {26, 120});
+        if (c.completed) {
+            EXPECT_EQ(draw.pool, 900000000) << c.name;
+            EXPECT_EQ(draw.levels[0].winners, 1) << c.name;
+            EXPECT_EQ(draw.levels[0].yuan, 10000000) << c.name;
+            EXPECT_EQ(draw.levels[6].winners, 9000) << c.name;
+            EXPECT_FALSE(draw.sales) << c.name;
+        } else {
+            EXPECT_FALSE(draw.pool) << c.name;
+        }
+    }
+}
+
+TEST(NewerDraws, ACompletedPoolSetsTheNextDrawsTier) {
+    const std::string row = ShippedRowsFrom("26120").front();
+    const auto tierOf26121 = [](std::string_view pool, const std::string& from) {
+        const bet::NewerDrawsRead read =
+            bet::WithNewerDraws(bet::CarriedDraws(), WithRows({Spoiled(10, pool, from)}));
+        const bet::DrawHistory history(*read.draws);
+        return bet::PoolHighAt(history, *history.IndexOf({26, 121}));
+    };
+    EXPECT_EQ(tierOf26121("", row), std::nullopt);
+    EXPECT_EQ(tierOf26121("900000000", row), true);
+    EXPECT_EQ(tierOf26121("700000000", row), false);
+}
+
+TEST(NewerDraws, ACompletingRowIsCheckedAsANewerOneIs) {
+    const std::string row = ShippedRowsFrom("26120").front();
+    const struct {
+        std::string row;
+        DrawsFault fault;
+        std::string text;
+    } kCases[] = {
+        {Spoiled(12, "8百万", row), DrawsFault::kAmount,
+         "一等奖单注奖金“8百万”不是整数（不知道可不填）"},
+        {Spoiled(33, "1", row), DrawsFault::kBeyondRules,
+         "第26120期按2026年版规则没有追加三等奖中奖注数，请不填"},
+        {Spoiled(2, "02", row), DrawsFault::kKnownDraw,
+         "第26120期的日期或号码与本页已有的开奖不同"},
+    };
+    for (const auto& c : kCases) {
+        const bet::NewerDrawsRead read =
+            bet::WithNewerDraws(bet::CarriedDraws(), WithRows({c.row}));
+        ASSERT_FALSE(read.draws) << c.text;
+        EXPECT_EQ(read.fault.fault, c.fault) << c.text;
+        EXPECT_EQ(read.fault.line, 2u) << c.text;
+        EXPECT_EQ(bet::DrawsFaultText(read.fault), c.text);
+    }
 }
 
 TEST(DrawsColumnName, EveryColumnHasTheAnnouncementsName) {

@@ -72,3 +72,40 @@ TEST(NextDraw, ForeseesEveryShippedDrawsNumberAndAtMostItsDay) {
 }
 
 }  // namespace
+
+namespace {
+
+DrawRecord WithPool(DrawNumber number, DrawDate date, std::optional<int64_t> pool) {
+    DrawRecord draw = Last(number, date);
+    draw.pool = pool;
+    return draw;
+}
+
+// The next draw's rules: the edition at its number, and the tier of the last pool known, even
+// when later draws lack theirs; no tier for an edition without one, none known for no pool.
+TEST(NextDraw, IsExpectedUnderTheEditionAtItsNumberAndTheLastKnownPool) {
+    struct Row {
+        std::vector<DrawRecord> draws;
+        bet::Edition edition;
+        std::optional<bool> high;
+    };
+    const std::vector<Row> rows{
+        {{WithPool({26, 90}, {2026, 8, 10}, 800'000'000), WithPool({26, 91}, {2026, 8, 12}, {})},
+         bet::Edition::k2026,
+         true},
+        {{WithPool({26, 90}, {2026, 8, 10}, 799'999'999)}, bet::Edition::k2026, false},
+        {{WithPool({26, 90}, {2026, 8, 10}, {})}, bet::Edition::k2026, std::nullopt},
+        {{WithPool({26, 13}, {2026, 2, 2}, 900'000'000)}, bet::Edition::k2026, true},
+        {{WithPool({26, 12}, {2026, 1, 31}, 900'000'000)}, bet::Edition::k2019, false},
+        {{WithPool({25, 150}, {2025, 12, 29}, 900'000'000)}, bet::Edition::k2019, false},
+    };
+    for (const Row& row : rows) {
+        const bet::DrawHistory history(row.draws);
+        const bet::NextDrawRules next = bet::NextDrawOf(history);
+        EXPECT_EQ(next.draw.number, bet::NextDrawAfter(history.Latest()).number);
+        EXPECT_EQ(next.edition, row.edition) << history.Latest().number.sequence;
+        EXPECT_EQ(next.poolHigh, row.high) << history.Latest().number.sequence;
+    }
+}
+
+}  // namespace

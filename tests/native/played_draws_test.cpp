@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
+#include "draws/draws_csv.h"
 #include "edition_prices.h"
 #include "ticket/ticket_notation.h"
 #include "shipped_history.h"
@@ -165,8 +168,60 @@ TEST(PlayedDraws, EachWinsHitTypeIsTheTicketCommands) {
         const DrawRecord& draw = History().Draws()[win.draw];
         const bet::Draw numbers{{draw.basic.begin(), draw.basic.end()},
                                 {draw.special.begin(), draw.special.end()}};
-        EXPECT_EQ(win.hitType, bet::CheckTicket(ticket, numbers).texts.hitType);
+        ASSERT_EQ(win.lines.size(), 1u);
+        EXPECT_EQ(win.lines[0].line, 1u);
+        EXPECT_EQ(win.lines[0].hitType, bet::CheckTicket(ticket, numbers).texts.hitType);
     }
+}
+
+// A slip's win names its winning lines alone, each with its number and its hit type as the
+// ticket command gives it for that line; a line none of whose single bets wins is left out.
+TEST(PlayedDraws, AWinNamesTheWinningLinesAlone) {
+    const std::vector<std::string> texts{"01 02 03 04 05 + 01 02", "04 06 08 10 14 + 04 05",
+                                         "01 02 03 04 05 + 03 06", "01 | 04 06 10 22 30 + 05 09"};
+    std::vector<Ticket> lines;
+    for (const std::string& text : texts) {
+        lines.push_back(bet::ReadTicketNotation(text).ticket.value());
+    }
+    const bet::PlayedDraws played =
+        bet::PlayDraws(lines, History(), 0, History().Draws().size() - 1, {});
+    size_t next = 0;
+    size_t severalLines = 0;
+    for (size_t index = 0; index < History().Draws().size(); ++index) {
+        const DrawRecord& draw = History().Draws()[index];
+        const bet::Draw numbers{{draw.basic.begin(), draw.basic.end()},
+                                {draw.special.begin(), draw.special.end()}};
+        std::vector<std::pair<size_t, std::string>> expected;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            bool won = false;
+            for (const Numbers& basic : ZoneSets(lines[i].basic, 5)) {
+                for (const Numbers& special : ZoneSets(lines[i].special, 2)) {
+                    const bet_test::ClassPrice price =
+                        bet_test::PriceOf(EditionOf(draw), false, HitsIn(basic, draw.basic),
+                                          HitsIn(special, draw.special));
+                    won = won || price.letter != '\0' || price.yuan > 0;
+                }
+            }
+            if (won) {
+                expected.emplace_back(i + 1, bet::CheckTicket(lines[i], numbers).texts.hitType);
+            }
+        }
+        if (expected.empty()) {
+            continue;
+        }
+        ASSERT_LT(next, played.wins.size());
+        const bet::WinningDraw& win = played.wins[next++];
+        ASSERT_EQ(win.draw, index);
+        std::vector<std::pair<size_t, std::string>> named;
+        for (const bet::WinningLine& line : win.lines) {
+            named.emplace_back(line.line, line.hitType);
+        }
+        EXPECT_EQ(named, expected) << bet::DrawNumberText(draw.number);
+        severalLines += expected.size() > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(next, played.wins.size());
+    EXPECT_GT(severalLines, 10u);  // draws that more than one line won
+    EXPECT_LT(severalLines, played.wins.size());
 }
 
 TEST(PlayedDraws, LevelsAreTalliedPerEdition) {
@@ -179,6 +234,83 @@ TEST(PlayedDraws, LevelsAreTalliedPerEdition) {
     EXPECT_EQ(played.levels[0].level, 1);
     EXPECT_EQ(played.levels[0].draws, 1);
     EXPECT_EQ(played.wonYuan, 7103866);
+}
+
+// The longest history file the reader takes, every draw at the limits of its amounts: the same
+// numbers each draw, sales, pool and winners at their limits, every floating amount and its
+// add-on at the largest per-bet prize. A single day of the year per draw, so about 365 a year.
+std::string HistoryAtTheLimits() {
+    constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    const std::string prize = std::to_string(bet::kMaxPrizeYuan);
+    const std::string winners = std::to_string(bet::kMaxAnnouncedWinners);
+    const std::string yuan = std::to_string(bet::kMaxAnnouncedYuan);
+    std::string text = std::string(bet::kDrawsCsvHeader) + '\n';
+    for (int year = 7;; ++year) {
+        for (int day = 0; day < 365; ++day) {
+            int month = 1;
+            while (kDaysBefore[month] <= day) {
+                ++month;
+            }
+            char row[64];
+            std::snprintf(row, sizeof row, "%02d%03d,20%02d-%02d-%02d", year, day + 1, year, month,
+                          day - kDaysBefore[month - 1] + 1);
+            const bool threeFloating = year * 1000 + day + 1 < 19019;
+            std::string line = std::string(row) + ",01,02,03,04,05,01,02," + yuan + ',' + yuan;
+            for (int level = 1; level <= 9; ++level) {
+                line += level <= (threeFloating ? 3 : 2) ? ',' + winners + ',' + prize : ",,";
+            }
+            for (int level = 1; level <= 3; ++level) {
+                line += level <= (threeFloating ? 3 : 2) ? ',' + winners + ',' + prize : ",,";
+            }
+            if (text.size() + line.size() + 1 > bet::kMaxHistoryBytes) {
+                return text;
+            }
+            text += line + '\n';
+        }
+    }
+}
+
+TEST(PlayedDraws, TotalsAtTheReadersLimitsAreExact) {
+    const bet::DrawsRead read = bet::ReadDrawsCsv(HistoryAtTheLimits());
+    ASSERT_TRUE(read.history) << read.fault.line;
+    const bet::DrawHistory& history = *read.history;
+    ASSERT_GT(history.Draws().size(), 10000u);
+    // 3696 single bets, of which 1 + 20 + 45 hit five basic numbers and 15 hit 4+2.
+    const std::vector<Ticket> lines{
+        bet::ReadTicketNotation("01 02 03 04 05 06 07 08 + 01 02 03 04 05 06 07 08 09 10 11 12")
+            .ticket.value()};
+    const Stake stake{.addOn = true, .multiple = 99};
+    const bet::PlayedDraws played =
+        bet::PlayDraws(lines, history, 0, history.Draws().size() - 1, stake);
+
+    // Each draw at its edition and tier priced single bet by single bet, in 128 bits.
+    std::map<std::pair<Edition, bool>, __int128> perDraw;
+    __int128 won = 0;
+    for (size_t index = 0; index < history.Draws().size(); ++index) {
+        const DrawRecord& draw = history.Draws()[index];
+        const Edition edition = EditionOf(draw);
+        // Every pool is at its limit, so every 2026 draw is priced high.
+        const bool high = edition == Edition::k2026;
+        auto [at, added] = perDraw.try_emplace({edition, high}, 0);
+        if (added) {
+            for (const Numbers& basic : ZoneSets(lines[0].basic, 5)) {
+                for (const Numbers& special : ZoneSets(lines[0].special, 2)) {
+                    const bet_test::ClassPrice price = bet_test::PriceOf(
+                        edition, high, HitsIn(basic, draw.basic), HitsIn(special, draw.special));
+                    const bool floating = price.letter != '\0';
+                    const __int128 yuan = floating ? bet::kMaxPrizeYuan : price.yuan;
+                    const __int128 addOn = floating ? bet::kMaxPrizeYuan : price.addOnYuan;
+                    at->second += stake.multiple * (yuan + addOn);
+                }
+            }
+        }
+        won += at->second;
+    }
+    EXPECT_GT(won, __int128{50'000'000'000'000'000});
+    EXPECT_TRUE(won == played.wonYuan) << static_cast<double>(won) << " against " << played.wonYuan;
+    EXPECT_EQ(played.unknownWins, 0);
+    EXPECT_EQ(played.costYuan,
+              static_cast<int64_t>(history.Draws().size()) * 3696 * 3 * stake.multiple);
 }
 
 }  // namespace

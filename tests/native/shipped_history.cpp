@@ -23,7 +23,8 @@ const bet::DrawHistory& ShippedHistory() {
     static const bet::DrawHistory history = [] {
         bet::DrawsRead read = bet::ReadDrawsCsv(ShippedDrawsText());
         if (!read.history) {
-            throw std::runtime_error(read.error);
+            throw std::runtime_error("the shipped history is refused at line " +
+                                     std::to_string(read.fault.line));
         }
         return std::move(*read.history);
     }();

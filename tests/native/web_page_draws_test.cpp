@@ -44,6 +44,18 @@ TEST(PageDraws, AnAcceptedDrawAnswersEveryCommand) {
     EXPECT_NE(played.find("\"draws\": 1"), std::string::npos) << played;
 }
 
+// A file as an editor saves it gives back its rows alone: no byte-order mark, no blank lines.
+TEST(PageDraws, TheRowsGivenBackAreTheDrawsAlone) {
+    web::PageDraws page(bet::CarriedDraws());
+    const std::string saved = "\xEF\xBB\xBF" + std::string(bet::kDrawsCsvHeader) + "\r\n" +
+                              std::string(kRow26134) + "\r\n\r\n \n";
+    const betcalc::json::Object answer = page.UseNewer(saved);
+    const std::string written = betcalc::json::Write(answer);
+    EXPECT_NE(written.find("\"rows\": [\"" + std::string(kRow26134) + "\"]"), std::string::npos)
+        << written;
+    EXPECT_EQ(page.Draws().size(), bet::CarriedDraws().size() + 1);
+}
+
 TEST(PageDraws, ARefusedTextKeepsTheHistoryAsItWas) {
     web::PageDraws page(bet::CarriedDraws());
     page.UseNewer(Csv(kRow26134));
@@ -58,6 +70,25 @@ TEST(PageDraws, ARefusedTextKeepsTheHistoryAsItWas) {
     EXPECT_NE(
         Answer(page, {"--json", "ticket", "03 07 22 28 33 + 01 11", "26134"}).find("\"error\""),
         std::string::npos);
+}
+
+TEST(PageDraws, ARowCompletingACarriedDrawPricesItsWins) {
+    web::PageDraws page(bet::CarriedDraws());
+    const std::string ticket = "10 11 25 30 32 + 01 09";
+    // 26133 is carried with its numbers only: the second prize it gives the ticket is unknown.
+    EXPECT_NE(Answer(page, {"--json", "ticket", ticket, "26133"}).find("\"unknown_levels\": [2]"),
+              std::string::npos);
+    const std::string completing =
+        "26133,2026-11-21,10,11,25,30,32,09,10,,,,,3,250000" + std::string(20, ',');
+    const std::string accepted = betcalc::json::Write(page.UseNewer(Csv(completing)));
+    EXPECT_NE(accepted.find("\"rows\": [], \"draws\": [], \"completed\": 1}"), std::string::npos)
+        << accepted;
+    EXPECT_EQ(page.Draws().size(), bet::CarriedDraws().size());
+    const std::string won = Answer(page, {"--json", "ticket", ticket, "26133"});
+    EXPECT_NE(won.find("\"prize_yuan\": 250000"), std::string::npos) << won;
+    page.UseNewer("");
+    EXPECT_NE(Answer(page, {"--json", "ticket", ticket, "26133"}).find("\"unknown_levels\": [2]"),
+              std::string::npos);
 }
 
 }  // namespace

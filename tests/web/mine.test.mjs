@@ -1,62 +1,32 @@
-// The 我的 tab as a player uses it: newer draws typed in or read from a file, checked as betcalc
-// checks a history file and kept on the device; tickets kept with their result in every draw
-// bought for, as `betcalc --json ticket TICKET DRAW` gives it over the same history (the
-// carried file plus the added rows, through --draws). Also the tab's quality gates. What is
+// The 我的 tab as a player uses it: newer draws typed in or read from a file, and carried draws
+// completed, checked as betcalc checks a history file and kept on the device; tickets kept with
+// their totals as `betcalc history` gives them and each winning draw as `betcalc --json ticket
+// TICKET DRAW` gives it over the same history (the carried file plus the added rows, through
+// --draws). Also the tab's quality gates. What is
 // kept across a reload is tried on the site served over HTTP: a page opened from disk has an
 // opaque origin, whose storage Chromium may start afresh when a reload changes its process.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
-import { launch, openPage, pageUrl, readPanel, ready, repo, watchConsole } from './support/page.mjs';
+import { launch, openPage, pageUrl, readPanel, ready, watchConsole } from './support/page.mjs';
+import {
+  addDraw, betcalcOver, betcalcWith, carriedText, draw26134, draw26135, expectedRow, expectedTotals, header, keepTicket,
+  message, newerDraws, readTickets, rowOf, winningRows,
+} from './support/mine.mjs';
 import { serveSite } from './support/site.mjs';
 
-const carriedText = readFileSync(join(repo, 'data/draws.csv'), 'utf8');
-const header = carriedText.split('\n')[0];
-
-// A row of the history file from its fields by column name.
-const rowOf = (fields) => header.split(',').map((column) => fields[column] ?? '').join(',');
-
-// Two draws after the carried latest (26133 of 2026-11-21), as the form takes them and as rows.
-const draw26134 = {
-  // As a player may type them: seven digits, the day with slashes, single digits, commas.
-  values: { draw: '2026134', date: '2026/11/23', basic: '3 7 22 28 33', special: '01 12',
-            c1: '2', y1: '8,000,000', c2: '50', y2: '150000', ac1: '1', ay1: '6400000',
-            ac2: '20', ay2: '120000', pool: '850000000' },
-  row: rowOf({ draw: '26134', date: '2026-11-23', f1: '03', f2: '07', f3: '22', f4: '28', f5: '33',
-               b1: '01', b2: '12', pool: '850000000', c1: '2', y1: '8000000', c2: '50', y2: '150000',
-               ac1: '1', ay1: '6400000', ac2: '20', ay2: '120000' }),
-};
-const draw26135 = {
-  values: { draw: '26135', date: '2026-11-25', basic: '01 02 03 04 05', special: '06 07' },
-  row: rowOf({ draw: '26135', date: '2026-11-25', f1: '01', f2: '02', f3: '03', f4: '04', f5: '05',
-               b1: '06', b2: '07' }),
-};
-
 let browser;
-let scratch;
 let site;
 before(async () => {
   browser = await launch();
   site = await serveSite();
-  scratch = mkdtempSync(join(tmpdir(), 'betquery-mine-'));
 });
 after(async () => {
   await browser?.close();
   await site?.stop();
-  rmSync(scratch, { recursive: true, force: true });
 });
-
-// betcalc over the carried history with these rows after it.
-function betcalcWith(rows, ...args) {
-  const file = join(scratch, `draws-${rows.length}.csv`);
-  writeFileSync(file, carriedText + rows.map((row) => `${row}\n`).join(''));
-  return betcalc('--draws', file, ...args);
-}
 
 // The site's page at `hash`, watched for errors like the page from disk.
 async function openSite(hash) {
@@ -71,66 +41,6 @@ async function openSite(hash) {
 async function reload(page) {
   await page.reload();
   await ready(page);
-}
-
-async function addDraw(page, values) {
-  const amounts = page.locator('[data-mine-form="draw"] details');
-  if (Object.keys(values).some((name) => !['draw', 'date', 'basic', 'special'].includes(name)) &&
-      !(await amounts.evaluate((node) => node.open))) {
-    await amounts.locator('summary').click();
-  }
-  for (const [name, text] of Object.entries(values)) {
-    await page.locator(`#mine-draw-${name}`).fill(text);
-  }
-  await page.getByRole('button', { name: '加入这一期' }).click();
-}
-
-async function keepTicket(page, { name, ticket, from, to, addOn = false, multiple = '' }) {
-  await page.locator('#mine-ticket-name').fill(name);
-  await page.locator('#mine-ticket-ticket').fill(ticket);
-  await page.locator('#mine-ticket-from').fill(from);
-  await page.locator('#mine-ticket-to').fill(to);
-  await page.locator('#mine-ticket-addon').setChecked(addOn);
-  await page.locator('#mine-ticket-multiple').fill(multiple);
-  await page.getByRole('button', { name: '保存这张彩票' }).click();
-}
-
-const message = (page, section) => page.locator(`[data-message="${section}"]`).textContent();
-const newerDraws = (page) => page.locator('[data-newer-draw]').evaluateAll((items) =>
-  items.map((item) => item.dataset.newerDraw));
-
-// Each kept ticket's table: per draw its fields by data-field name, and the draw not yet drawn.
-function readTickets(page) {
-  return page.locator('[data-my-ticket]').evaluateAll((cards) => cards.map((card) => ({
-    name: card.querySelector('h4').textContent,
-    rows: [...card.querySelectorAll('tr[data-draw]')].map((row) => Object.fromEntries(
-      [...row.querySelectorAll('[data-field]')].map((node) => [node.dataset.field, node.textContent]))),
-    waiting: card.querySelector('[data-waiting]')?.dataset.waiting ?? null,
-    totals: card.querySelector('[data-ticket-totals]')?.textContent ?? null,
-  })));
-}
-
-const grouped = (yuan) => `${Number(yuan).toLocaleString('zh-CN')}元`;
-const levelNames = ['一', '二', '三', '四', '五', '六', '七', '八', '九'];
-
-// The row the page must show for betcalc's answer of the ticket at one draw.
-function expectedRow(answer) {
-  const unknown = answer.unknown_levels ?? [];
-  return {
-    draw_number: answer.draw_number,
-    draw: answer.draw,
-    hit_type: answer.hit_type,
-    prize_yuan: unknown.length ? `${unknown.map((level) => `${levelNames[level - 1]}等奖`).join('、')}金额未公布`
-      : grouped(answer.prize_yuan),
-    prize_after_tax: unknown.length ? '---' : grouped(answer.prize_after_tax),
-  };
-}
-
-// The line the page must show for betcalc's history of the ticket over its drawn draws.
-function expectedTotals(history) {
-  const unknown = history.unknown_wins ? `；另有${history.unknown_wins}次中奖的金额未公布，未计入` : '';
-  return `已开奖${history.draws}期：投入${grouped(history.cost)}，中奖${grouped(history.won)}，` +
-    `${history.net < 0 ? '净亏' : '净赚'}${grouped(Math.abs(history.net))}${unknown}。`;
 }
 
 // The draw numbers of the carried history from `from` to `to`.
@@ -164,7 +74,11 @@ describe('newer draws', () => {
                        [draw26134.row]);
       const totals = (rows, to) => expectedTotals(betcalcWith(rows, '--addon', '--multiple', '2', 'history',
                                                               kept.ticket, '--from', '26132', '--to', to).json);
-      const shown = [{ name: '守号', rows: want, waiting: '26135', totals: totals([draw26134.row], '26134') }];
+      // Of the draws bought for, only 26134 won: the card lists it alone, and the totals count all three.
+      assert.deepEqual(winningRows((...args) => betcalcWith([draw26134.row], ...args), ['--addon', '--multiple', '2'],
+                                   kept.ticket, '26132', '26134'), [want[2]]);
+      assert.deepEqual([want[0].prize_yuan, want[1].prize_yuan], ['0元', '0元']);
+      const shown = [{ name: '守号', rows: [want[2]], waiting: '26135', totals: totals([draw26134.row], '26134') }];
       assert.match(shown[0].totals, /^已开奖3期：投入18元，中奖540,000元，净赚539,982元。$/);
       assert.deepEqual(await readTickets(page), shown);
 
@@ -175,7 +89,7 @@ describe('newer draws', () => {
       // Removed: the ticket waits for 26134 again, after a reload as well.
       await page.getByRole('button', { name: '删除第26134期' }).click();
       assert.deepEqual(await newerDraws(page), []);
-      const without = [{ name: '守号', rows: want.slice(0, 2), waiting: '26134', totals: totals([], '26133') }];
+      const without = [{ name: '守号', rows: [], waiting: '26134', totals: totals([], '26133') }];
       assert.deepEqual(await readTickets(page), without);
       await reload(page);
       assert.deepEqual(await newerDraws(page), []);
@@ -251,15 +165,98 @@ describe('newer draws', () => {
       await page.goto(`${pageUrl}#mine`);
       await ready(page);
       await addDraw(page, draw26134.values);
-      assert.equal(await message(page, 'draws'), '已加入第26134期（本机无法保存，关闭本页后不再保留）');
+      // Said as a refusal is, not as something done, and the draw is marked as only here.
+      const notKept = '未能保存在本机（本机存储已满或不允许保存），只在本页有效，关闭本页后不再保留';
+      assert.equal(await message(page, 'draws'), `第26134期${notKept}`);
+      assert.equal(await page.locator('[data-message="draws"]').evaluate((node) => node.classList.contains('done')), false);
       assert.deepEqual(await newerDraws(page), ['26134']);
+      assert.equal(await page.locator('[data-newer-draw="26134"][data-only-here]').count(), 1);
       await keepTicket(page, { name: '甲', ticket: '03 07 22 28 33 + 01 12', from: '26134', to: '26134' });
-      assert.equal(await message(page, 'tickets'), '已保存“甲”（本机无法保存，关闭本页后不再保留）');
+      assert.equal(await message(page, 'tickets'), `“甲”${notKept}`);
+      assert.equal(await page.locator('[data-my-ticket][data-only-here]').count(), 1);
       assert.deepEqual((await readTickets(page))[0].rows,
                        [expectedRow(betcalcWith([draw26134.row], 'ticket', '03 07 22 28 33 + 01 12', '26134').json)]);
       assert.deepEqual(errors, []);
     } finally {
       await context.close();
+    }
+  });
+
+  test('a carried draw announced in part is completed, checked as a newer one, and prices its wins', async () => {
+    const carriedRow = (draw) => carriedText.split('\n').find((line) => line.startsWith(`${draw},`));
+    // 26133 is carried with its day and numbers only.
+    assert.equal(carriedRow('26133'), '26133,2026-11-21,10,11,25,30,32,09,10,,,,,,,,,,,,,,,,,,,,,,,,,,');
+    const [draw, date, f1, f2, f3, f4, f5, b1, b2] = carriedRow('26133').split(',');
+    const completed = rowOf({ draw, date, f1, f2, f3, f4, f5, b1, b2, pool: '900000000', c2: '3', y2: '250000' });
+    const withCompleted = (...rows) => carriedText.replace(carriedRow('26133'), completed) +
+      rows.map((row) => `${row}\n`).join('');
+    const ticket = { name: '守号', ticket: '10 11 25 30 32 + 09 01', from: '26133', to: '26134' };
+    const { page, problems, close } = await openSite('#mine');
+    try {
+      await keepTicket(page, ticket);
+      assert.equal((await readTickets(page))[0].rows[0].prize_yuan, '二等奖金额未公布');
+      // Only the number and what the announcement lacks are typed.
+      await addDraw(page, { draw: '26133', pool: '900,000,000', c2: '3', y2: '250000' });
+      assert.equal(await message(page, 'draws'), '已补全第26133期');
+      assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('betquery.newer-draws'))), [completed]);
+      assert.equal(await page.locator('[data-completed-draw="26133"]').count(), 1);
+      const won = betcalcOver(withCompleted(), 'ticket', ticket.ticket, '26133').json;
+      assert.equal(won.prize_yuan, 250000);
+      assert.deepEqual((await readTickets(page))[0].rows, [expectedRow(won)]);
+
+      const refusals = [
+        [{ draw: '26133', y2: '1' }, '第26133期已补全过，如需改动请先删除'],
+        [{ draw: '26095', pool: '1' }, '第26095期的公告本页已有，没有可补全的'],
+        [{ draw: '26120', y1: '8百万' }, '一等奖单注奖金“8百万”不是整数（不知道可不填）'],
+        [{ draw: '26120', date: '2026-10-21', basic: '01 02 03 04 05', special: '01 02', y1: '1' },
+         '第26120期的日期或号码与本页已有的开奖不同'],
+      ];
+      for (const [values, said] of refusals) {
+        await addDraw(page, values);
+        assert.equal(await message(page, 'draws'), said, values.draw);
+        assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('betquery.newer-draws'))), [completed]);
+        await page.locator('[data-mine-form="draw"]').evaluate((form) => form.reset());
+      }
+
+      // A newer draw follows the completed one, answered as betcalc answers the file with both.
+      await addDraw(page, draw26134.values);
+      assert.equal(await message(page, 'draws'), '已加入第26134期');
+      const rows = (await readTickets(page))[0].rows;
+      assert.deepEqual(rows, winningRows((...args) => betcalcOver(withCompleted(draw26134.row), ...args), [],
+                                         ticket.ticket, '26133', '26134'));
+      await reload(page);
+      assert.deepEqual((await readTickets(page))[0].rows, rows);
+      await page.getByRole('button', { name: '删除第26133期的补全' }).click();
+      assert.equal(await message(page, 'draws'), '已删除第26133期的补全');
+      assert.deepEqual(await newerDraws(page), ['26134']);
+      assert.equal((await readTickets(page))[0].rows[0].prize_yuan, '二等奖金额未公布');
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('the form reads numbers as the ticket boxes do: full-width, or two digits each without blanks', async () => {
+    const cases = [
+      { draw: '２０２６１３４', basic: '０３０７２２２８３３', special: '０１１２' },
+      { draw: '26134', basic: '0307222833', special: '0112' },
+      { draw: '26134', basic: '3、7、22、28、33', special: '1 12' },
+    ];
+    const { page, problems, close } = await openPage(browser, '#mine');
+    try {
+      for (const values of cases) {
+        await addDraw(page, { ...values, date: '2026-11-23' });
+        assert.equal(await message(page, 'draws'), '已加入第26134期', values.basic);
+        assert.deepEqual(await page.evaluate(() => JSON.parse(localStorage.getItem('betquery.newer-draws'))),
+                         [draw26134.row.split(',').slice(0, 9).concat(Array(26).fill('')).join(',')], values.basic);
+        await page.getByRole('button', { name: '删除第26134期' }).click();
+      }
+      // Nine digits are no five numbers of two: the form counts what it was given.
+      await addDraw(page, { draw: '26134', date: '2026-11-23', basic: '030722283', special: '0112' });
+      assert.equal(await message(page, 'draws'), '前区应填5个号码，现在是1个');
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
     }
   });
 
@@ -357,22 +354,20 @@ describe('my tickets', () => {
         await keepTicket(page, ticket);
         assert.equal(await message(page, 'tickets'), `已保存“${ticket.name}”`);
       }
-      const rowsOf = ({ ticket, from, to, addOn, multiple }) =>
-        carriedDraws(from, to.replace(/^20/, '')).map((draw) => expectedRow(betcalc(
-          ...(addOn ? ['--addon'] : []), ...(multiple ? ['--multiple', multiple] : []),
-          'ticket', ticket, draw).json));
+      const optionsOf = ({ addOn, multiple }) => [...(addOn ? ['--addon'] : []), ...(multiple ? ['--multiple', multiple] : [])];
       const shown = await readTickets(page);
       assert.deepEqual(shown.map((each) => each.name), ['跨年', '复式', '混合', '未公布']);
       assert.equal(shown[3].rows.at(-1).prize_yuan, '二等奖金额未公布');
       assert.match(shown[3].totals, /；另有1次中奖的金额未公布，未计入。$/);
-      assert.deepEqual(shown[0].rows.map((row) => row.draw_number), ['25148', '25149', '25150', '26001', '26002', '26003']);
+      // Over the new year: the three last draws of 2025 and the three first of 2026.
+      assert.deepEqual(carriedDraws('25148', '26003'), ['25148', '25149', '25150', '26001', '26002', '26003']);
+      assert.match(shown[0].totals, /^已开奖6期：投入/);
       tickets.forEach((ticket, i) => {
-        const rows = rowsOf(ticket);
-        assert.deepEqual(shown[i].rows, rows, ticket.name);
+        const to = ticket.to.replace(/^20/, '');
+        assert.deepEqual(shown[i].rows, winningRows(betcalc, optionsOf(ticket), ticket.ticket, ticket.from, to), ticket.name);
         assert.equal(shown[i].waiting, null);
-        const options = [...(ticket.addOn ? ['--addon'] : []), ...(ticket.multiple ? ['--multiple', ticket.multiple] : [])];
-        assert.equal(shown[i].totals, expectedTotals(betcalc(...options, 'history', ticket.ticket, '--from',
-                                                             rows[0].draw_number, '--to', rows.at(-1).draw_number).json));
+        assert.equal(shown[i].totals, expectedTotals(betcalc(...optionsOf(ticket), 'history', ticket.ticket, '--from',
+                                                             ticket.from, '--to', to).json));
       });
       // Removing one keeps the others.
       await page.getByRole('button', { name: '删除复式' }).click();
@@ -427,8 +422,10 @@ describe('my tickets', () => {
       assert.equal(first.prize_yuan, 8000000);
       assert.deepEqual(shown[0].rows, [expectedRow(first)]);
       assert.equal(shown[0].rows[0].prize_after_tax, '6,400,000元');
-      assert.deepEqual(shown[1].rows, ['26133', '26134'].map((draw) => expectedRow(
-        betcalcWith([draw26134.row], '--multiple', '5', 'ticket', tickets[1].ticket, draw).json)));
+      // 26133 won nothing for 乙; 26134 won levels of unknown amount.
+      assert.equal(expectedRow(betcalc('--multiple', '5', 'ticket', tickets[1].ticket, '26133').json).prize_yuan, '0元');
+      assert.deepEqual(shown[1].rows, [expectedRow(
+        betcalcWith([draw26134.row], '--multiple', '5', 'ticket', tickets[1].ticket, '26134').json)]);
       assert.deepEqual(problems, []);
     } finally {
       await close();
@@ -464,7 +461,8 @@ test('when the module stops, the kept tickets and draws give way to the page\'s 
     await ready(page);
     await addDraw(page, draw26134.values);
     await keepTicket(page, { name: '甲', ticket: '03 07 22 28 33 + 01 12', from: '26133', to: '26134' });
-    assert.equal((await readTickets(page))[0].rows.length, 2);
+    // 26133 won nothing, 26134 the first prize.
+    assert.deepEqual((await readTickets(page))[0].rows.map((row) => row.draw_number), ['26134']);
     await page.evaluate(() => { globalThis.trapModule = true; });
     await keepTicket(page, { name: '乙', ticket: '01 02 03 04 05 + 01 02', from: '26133', to: '26133' });
     const shown = await page.locator('[data-form="mine"]').evaluate((panel) => ({

@@ -80,5 +80,17 @@ export async function connect() {
       return answer;
     },
     drawsGeneration: () => drawsGeneration,
+    // A draw number as typed, e.g. '2026095' or '２６０９５': {draw: '26095'} or
+    // {error: 'empty' | 'not_a_draw_number'}.
+    readDrawNumber: (text) => {
+      const bytes = encoder.encode(text);
+      return call('bet_read_draw_number', ['array', 'number'], [bytes, bytes.length]);
+    },
+    // A draw's day as typed, e.g. '2026/8/22' or '2026年8月22日': {day: '2026-08-22'} or
+    // {error: 'empty' | 'not_a_day'}.
+    readDay: (text) => {
+      const bytes = encoder.encode(text);
+      return call('bet_read_day', ['array', 'number'], [bytes, bytes.length]);
+    },
   };
 }

@@ -2,10 +2,12 @@
 // order with the windows' captions and starting values, and their result fields. A further
 // tab is one more entry in `tabs`, with its own `render` if it is not a calculator.
 
+import { drawTab } from 'betquery/draw_tab.js';
 import { historyTab } from 'betquery/history.js';
 import { mineTab } from 'betquery/mine.js';
 import { pickerTab } from 'betquery/picker.js';
 import { ticketTab } from 'betquery/ticket.js';
+import { trendTab } from 'betquery/trend_tab.js';
 
 // How long typing may rest before a refused text counts as meant.
 export const PAUSE_MS = 800;
@@ -111,6 +113,8 @@ export const tabs = [
   },
   ticketTab,
   historyTab,
+  drawTab,
+  trendTab,
   pickerTab,
   mineTab,
 ];

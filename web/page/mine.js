@@ -1,7 +1,10 @@
-// The 我的 tab: the player's own tickets and the newer draws, both kept on the device. A draw
-// added or removed changes the history every tab answers from, so the page shows all again.
+// The 我的 tab: the player's own tickets and the newer draws, both kept on the device, and a
+// backup file of them. A draw added or removed changes the history every tab answers from, so
+// the page shows all again; the tab itself is worked out only when it is on show.
 
-import { keep, kept } from 'betquery/device_store.js';
+import { DeviceStore } from 'betquery/device_store.js';
+import { backupName, backupText, readBackup } from 'betquery/backup.js';
+import { drawNumberOf } from 'betquery/draw_list.js';
 import { multipleRange } from 'betquery/rules.js';
 import { MyTickets } from 'betquery/my_tickets.js';
 import { NewerDraws } from 'betquery/newer_draws.js';
@@ -11,8 +14,14 @@ import { MineView, fieldOfColumn, renderMineTab } from 'betquery/mine_view.js';
 const TYPED_KEY = 'betquery.mine-typed';
 // A history file is some 500 KB; far more is no such file.
 const LARGEST_FILE = 8 * 1024 * 1024;
-// Said after what was done when the device would not keep it.
-const NOT_KEPT = '（本机无法保存，关闭本页后不再保留）';
+// How long a removal can be undone.
+const UNDO_MS = 30000;
+// Said of what was done when the device would not keep it.
+const NOT_KEPT = '未能保存在本机（本机存储已满或不允许保存），只在本页有效，关闭本页后不再保留';
+
+const readTyped = (value) => ({
+  value: value && typeof value === 'object' && !Array.isArray(value) ? value : {}, damaged: false,
+});
 
 class MineTab {
   constructor(tab, controller) {
@@ -23,10 +32,14 @@ class MineTab {
     // Before any answer: every tab answers from the newer draws as well.
     this.draws = new NewerDraws(controller.bridge);
     this.tickets = new MyTickets((args) => this.run(args), multipleRange);
-    const typed = kept(TYPED_KEY, {});
+    this.typed = new DeviceStore(TYPED_KEY, { empty: {}, read: readTyped });
+    const typed = this.typed.value;
     this.view.setValues('ticket', typed.ticket);
     this.view.setValues('draw', typed.draw);
     this.carriedDraw = this.draw(this.draws.carried);
+    // Shown on the next showing: what changed while the tab was hidden.
+    this.stale = true;
+    this.undo = new Map();
     this.listen();
   }
 
@@ -41,24 +54,29 @@ class MineTab {
     return answer.status === 0 ? answer.answer : null;
   }
 
-  // Nothing here waits for a pause in the typing.
-  stopWaiting() {}
+  // Nothing here waits for a pause in the typing; the removals are final.
+  stopWaiting() {
+    this.undo.forEach(({ timer }) => clearTimeout(timer));
+    this.undo.clear();
+  }
 
   listen() {
-    const on = (type, handler) => this.panel.addEventListener(type, this.controller.guard(handler));
-    on('input', (event) => {
+    const on = (target, type, handler) => target.addEventListener(type, this.controller.guard(handler));
+    on(this.panel, 'input', (event) => {
       if (event.target.closest('[data-mine-field]')) {
         this.keepTyped();
       }
     });
-    on('change', (event) => {
+    on(this.panel, 'change', (event) => {
       if (event.target.closest('[data-mine-field]')) {
         this.keepTyped();
       } else if (event.target.closest('[data-mine-file]')) {
-        this.openFile(event.target);
+        this.readFile(event.target, 'draws', (file, text) => this.openFile(file, text));
+      } else if (event.target.closest('[data-restore-file]')) {
+        this.readFile(event.target, 'backup', (file, text) => this.restore(file, text));
       }
     });
-    on('submit', (event) => {
+    on(this.panel, 'submit', (event) => {
       // The page's own handler queries calculators.
       event.preventDefault();
       event.stopPropagation();
@@ -68,76 +86,183 @@ class MineTab {
         this.addDraw();
       }
     });
-    on('click', (event) => {
-      const draw = event.target.closest('[data-remove-draw]');
-      const ticket = event.target.closest('[data-remove-ticket]');
-      if (draw) {
-        this.draws.removeFrom(Number(draw.dataset.removeDraw));
-        this.view.showMessage('draws', '');
-        this.historyChanged();
-        this.panel.querySelector('#mine-draw-draw').focus();
-      } else if (ticket) {
-        this.tickets.remove(Number(ticket.dataset.removeTicket));
-        this.view.showMessage('tickets', '');
-        this.show();
-        this.panel.querySelector('#mine-ticket-name').focus();
+    on(this.panel, 'click', (event) => {
+      const target = (selector) => event.target.closest(selector);
+      if (target('[data-remove-draw]')) {
+        this.removeDraw(target('[data-remove-draw]').dataset.removeDraw);
+      } else if (target('[data-remove-ticket]')) {
+        this.removeTicket(target('[data-remove-ticket]').dataset.removeTicket);
+      } else if (target('[data-undo]')) {
+        this.undoLast(target('[data-undo]').dataset.undo);
+      } else if (target('[data-keep-readable]')) {
+        this.keepReadable(target('[data-keep-readable]').dataset.keepReadable);
+      } else if (target('[data-backup]')) {
+        this.writeBackup();
       }
     });
+    // Another tab's change shows here as it is made.
+    this.tickets.onChange(({ elsewhere }) => elsewhere && this.show());
+    this.draws.onChange(({ elsewhere }) => elsewhere && this.historyChanged());
   }
 
   keepTyped() {
-    keep(TYPED_KEY, { ticket: this.view.values('ticket'), draw: this.view.values('draw') });
+    this.typed.change(() => ({ ticket: this.view.values('ticket'), draw: this.view.values('draw') }));
+  }
+
+  // A done message reads as done; one the device did not keep reads as the refusal it is.
+  said(section, kept, done, notKept, undo = null) {
+    this.view.showMessage(section, kept ? done : notKept, null, kept, undo && undo.label);
+    this.offerUndo(section, undo);
+  }
+
+  offerUndo(section, undo) {
+    clearTimeout(this.undo.get(section)?.timer);
+    this.undo.delete(section);
+    if (undo) {
+      const timer = setTimeout(() => {
+        this.undo.delete(section);
+        this.view.endUndo(section);
+      }, UNDO_MS);
+      this.undo.set(section, { ...undo, timer });
+    }
+  }
+
+  undoLast(section) {
+    const undo = this.undo.get(section);
+    this.offerUndo(section, null);
+    undo?.action();
   }
 
   keepTicket() {
-    const added = this.tickets.add(this.view.values('ticket'));
-    if (!added.ok) {
+    const added = this.tickets.add(this.view.values('ticket'), drawNumberOf);
+    if (!added.ticket) {
       this.view.showMessage('tickets', added.message, added.field);
       return;
     }
-    const ticket = this.tickets.list.at(-1);
     this.view.setValues('ticket', {});
     this.keepTyped();
-    this.view.showMessage('tickets', `已保存“${ticket.name}”${this.tickets.saved ? '' : NOT_KEPT}`,
-                          null, true);
+    this.said('tickets', added.kept, `已保存“${added.ticket.name}”`, `“${added.ticket.name}”${NOT_KEPT}`);
     this.show();
   }
 
+  removeTicket(id) {
+    const removed = this.tickets.remove(id);
+    if (!removed.ticket) {
+      return;
+    }
+    const { name } = removed.ticket;
+    this.said('tickets', removed.kept, `已删除“${name}”`,
+              `删除“${name}”未能保存在本机，重新载入本页后它还会出现`, {
+                label: `恢复“${name}”`,
+                action: () => {
+                  const { kept } = this.tickets.restore(removed);
+                  this.said('tickets', kept, `已恢复“${name}”`, `“${name}”${NOT_KEPT}`);
+                  this.show();
+                },
+              });
+    this.show();
+    this.panel.querySelector('#mine-ticket-name').focus();
+  }
+
   addDraw() {
-    const values = this.view.values('draw');
-    const added = this.draws.add(values);
-    if (!added.ok) {
+    const added = this.draws.add(this.view.values('draw'));
+    if (!added.draw) {
       this.view.showMessage('draws', added.message, fieldOfColumn(added.column));
       return;
     }
     this.view.setValues('draw', {});
     this.keepTyped();
-    this.view.showMessage('draws',
-      `已加入第${this.draws.draws.at(-1).draw}期${this.draws.saved ? '' : NOT_KEPT}`, null, true);
+    this.said('draws', added.kept, added.completing ? `已补全第${added.draw}期` : `已加入第${added.draw}期`,
+              added.completing ? `第${added.draw}期的补全${NOT_KEPT}` : `第${added.draw}期${NOT_KEPT}`);
     this.historyChanged();
   }
 
-  async openFile(input) {
+  removeDraw(draw) {
+    const { removed, kept } = this.draws.removeFrom(draw);
+    if (removed.length === 0) {
+      return;
+    }
+    const what = Number(draw) <= Number(this.draws.carried) ? `第${draw}期的补全`
+      : removed.length > 1 ? `第${draw}期及之后的${removed.length - 1}期` : `第${draw}期`;
+    this.said('draws', kept, `已删除${what}`, `删除${what}未能保存在本机，重新载入本页后还会出现`, {
+      label: `恢复${what}`,
+      action: () => {
+        const back = this.draws.merge(removed);
+        if (back.message) {
+          this.view.showMessage('draws', `无法恢复${what}：${back.message}`);
+          return;
+        }
+        this.said('draws', back.kept, `已恢复${what}`, `${what}${NOT_KEPT}`);
+        this.historyChanged();
+      },
+    });
+    this.historyChanged();
+    this.panel.querySelector('#mine-draw-draw').focus();
+  }
+
+  // Reads the file the box was given, unless it is far larger than any the tab reads.
+  async readFile(input, section, read) {
     const file = input.files?.[0];
     if (!file) {
       return;
     }
     input.value = '';
     if (file.size > LARGEST_FILE) {
-      this.view.showMessage('draws', `文件${file.name}太大，不是开奖文件`);
+      this.view.showMessage(section, `文件${file.name}太大，不是${section === 'draws' ? '开奖' : '备份'}文件`);
       return;
     }
     const text = await file.text();
-    this.controller.guard(() => {
-      const read = this.draws.openFile(text);
-      if (read.message) {
-        this.view.showMessage('draws', `文件${file.name}第${read.line}行：${read.message}`);
-        return;
-      }
-      this.view.showMessage('draws', read.added === 0 ? `文件${file.name}中没有比本页更新的开奖`
-        : `已从文件${file.name}加入${read.added}期${this.draws.saved ? '' : NOT_KEPT}`, null, true);
-      this.historyChanged();
-    })();
+    this.controller.guard(() => read(file, text))();
+  }
+
+  openFile(file, text) {
+    const read = this.draws.openFile(text);
+    if (read.message) {
+      this.view.showMessage('draws', read.line ? `文件${file.name}第${read.line}行：${read.message}`
+        : `文件${file.name}${read.message}，未作改动`);
+      return;
+    }
+    if (read.added === 0) {
+      this.view.showMessage('draws', `文件${file.name}中没有比本页更新的开奖`, null, true);
+      return;
+    }
+    this.said('draws', read.kept, `已从文件${file.name}加入${read.added}期`,
+              `从文件${file.name}加入的${read.added}期${NOT_KEPT}`);
+    this.historyChanged();
+  }
+
+  writeBackup() {
+    const text = backupText(this.tickets.list, this.draws.header, this.draws.rows);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+    link.download = backupName();
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href));
+    this.view.showMessage('backup', `已写出备份：彩票${this.tickets.list.length}张，新开奖${this.draws.rows.length}期`,
+                          null, true);
+  }
+
+  // Merges a backup with what is here: the draws first, since a backup that does not fit the
+  // history changes nothing.
+  restore(file, text) {
+    const backup = readBackup(text, this.draws.header);
+    const draws = backup.message ? backup : this.draws.merge(backup.rows);
+    if (draws.message) {
+      this.view.showMessage('backup', `无法从文件${file.name}恢复：${draws.message}。未作改动`);
+      return;
+    }
+    const tickets = this.tickets.merge(backup.tickets);
+    const what = `彩票${tickets.added}张、新开奖${draws.added}期`;
+    this.said('backup', draws.kept && tickets.kept, `已从文件${file.name}恢复${what}`, `恢复的${what}${NOT_KEPT}`);
+    this.historyChanged();
+  }
+
+  // What could be read of a damaged value becomes what the device keeps; the damaged value
+  // stays where it was set aside.
+  keepReadable(section) {
+    const store = section === 'tickets' ? this.tickets.store : this.draws.store;
+    store.change((value) => value);
+    this.show();
   }
 
   // Every tab answers from the history as it is now, the expected returns included.
@@ -146,20 +271,54 @@ class MineTab {
     this.controller.showAll();
   }
 
+  tabShown(form) {
+    if (form === this.tab.form && this.stale) {
+      this.show();
+    }
+  }
+
   show() {
+    if (this.controller.state.form !== this.tab.form) {
+      this.stale = true;
+      return;
+    }
+    this.stale = false;
     const latest = this.draw();
     const carried = this.carriedDraw;
     this.view.showCarried(carried
-      ? `本页的开奖数据到第${carried.draw}期（${carried.date}）为止，可加入之后各期的开奖。`
+      ? `本页的开奖数据到第${carried.draw}期（${carried.date}）为止，可加入之后各期的开奖；` +
+        '已有的一期若奖金未公布，填期号和已公布的奖金即可补全。'
       : '');
+    const keptDraws = this.draws.keptDraws();
+    this.showNotice('draws', '新开奖', '期', this.draws.store, keptDraws.size);
     if (this.draws.keptFault) {
       this.view.showMessage('draws',
         `保存在本机的新开奖与本页的开奖数据不符：${this.draws.keptFault}。请删除后重新加入。`);
     }
-    this.view.showDraws(this.draws.draws);
+    this.view.showDraws(this.draws.draws, this.draws.completed, (draw) => !keptDraws.has(draw));
+    const keptIds = this.tickets.keptIds();
+    this.showNotice('tickets', '彩票', '张', this.tickets.store, keptIds.size);
     this.view.showTickets(this.tickets.list.map((ticket) => ({
-      ticket, results: this.tickets.results(ticket, latest?.draw ?? ''),
+      ticket, results: this.tickets.results(ticket, latest?.draw ?? ''), onlyHere: !keptIds.has(ticket.id),
     })));
+  }
+
+  // Says that what the device held could not all be read, where it was set aside and what of
+  // it reads; nothing is written over it until the player keeps what reads.
+  showNotice(section, kind, unit, store, readable) {
+    const damage = store.damage;
+    if (!damage) {
+      this.view.showNotice(section, '', '');
+    } else if (damage.key) {
+      this.view.showNotice(section,
+        `保存的${kind}无法读取，原内容已原样另存在本机（${damage.key}），不会被覆盖。` +
+        (readable ? `能读出的${readable}${unit}列在下面。` : `其中没有能读出的${kind}。`),
+        readable ? `保留能读出的${readable}${unit}` : '不再提示');
+    } else {
+      this.view.showNotice(section,
+        `保存的${kind}无法读取，本机也无法另存原内容，因此不会改写它；能读出的${readable}${unit}列在下面，` +
+        '这里的改动只在本页有效。', '');
+    }
   }
 }
 

@@ -35,8 +35,17 @@ function textField(form, name, label, attributes = {}) {
 }
 
 function message(section) {
-  return element('p', { class: 'message', 'data-field': 'message', 'data-message': section,
-                        'aria-live': 'polite' });
+  return element('div', { class: 'said' },
+    element('p', { class: 'message', 'data-field': 'message', 'data-message': section,
+                   'aria-live': 'polite' }),
+    element('button', { type: 'button', class: 'small', 'data-undo': section, hidden: true }, '撤销'));
+}
+
+// What the device held and the page could not read: said until the player keeps what was read.
+function notice(section) {
+  return element('div', { class: 'notice', 'data-store-notice': section, hidden: true },
+    element('p', { class: 'message', 'data-notice-text': '' }),
+    element('button', { type: 'button', class: 'small', 'data-keep-readable': section }, ''));
 }
 
 function ticketsSection() {
@@ -44,7 +53,7 @@ function ticketsSection() {
                                  'aria-labelledby': 'mine-tickets-title' },
     textField('ticket', 'name', '名称', { placeholder: '如：周一守号' }),
     textField('ticket', 'ticket', '投注号码', { placeholder: '03 08 15 22 27 31 + 04 09',
-                                                maxlength: '300' }),
+                                                maxlength: '3000' }),
     element('div', { class: 'pair' },
       textField('ticket', 'from', '从第几期', { inputmode: 'numeric', placeholder: '26090' }),
       textField('ticket', 'to', '到第几期', { inputmode: 'numeric', placeholder: '26094' })),
@@ -56,8 +65,8 @@ function ticketsSection() {
     element('button', { type: 'submit', class: 'query' }, '保存这张彩票'));
   return element('section', { class: 'mine-part', 'aria-labelledby': 'mine-tickets-title' },
     element('h3', { id: 'mine-tickets-title' }, '我的彩票'),
-    element('p', { class: 'hint' }, '保存在本机，按所买的每一期核对。'),
-    form, message('tickets'),
+    element('p', { class: 'hint' }, '保存在本机，按所买的每一期核对；可以是一注，也可以是每行一注的一张彩票。'),
+    notice('tickets'), form, message('tickets'),
     element('div', { class: 'my-tickets', 'data-my-tickets': '' }));
 }
 
@@ -78,7 +87,7 @@ function drawsSection() {
   return element('section', { class: 'mine-part', 'aria-labelledby': 'mine-draws-title' },
     element('h3', { id: 'mine-draws-title' }, '新开奖'),
     element('p', { class: 'hint', 'data-carried': '' }),
-    form, message('draws'),
+    notice('draws'), form, message('draws'),
     // The browser's own file button speaks the browser's language; the label is the page's.
     element('div', { class: 'file-pick' },
       element('p', { class: 'hint', id: 'mine-file-hint' },
@@ -90,12 +99,27 @@ function drawsSection() {
     element('ul', { class: 'newer-draws', 'data-newer-draws': '' }));
 }
 
+// Everything the tab keeps, to a file and back from one.
+function backupSection() {
+  return element('section', { class: 'mine-part', 'aria-labelledby': 'mine-backup-title' },
+    element('h3', { id: 'mine-backup-title' }, '备份'),
+    element('p', { class: 'hint', id: 'mine-restore-hint' },
+      '把本机保存的彩票和新开奖写入一个文件，可留作备份或在另一台设备上恢复；恢复时与已有的合并。'),
+    element('div', { class: 'file-pick backup-buttons' },
+      element('button', { type: 'button', class: 'small', 'data-backup': '' }, '备份到文件'),
+      element('input', { id: 'mine-restore', type: 'file', class: 'visually-hidden',
+                         accept: '.json,application/json', 'data-restore-file': '',
+                         'aria-describedby': 'mine-restore-hint' }),
+      element('label', { for: 'mine-restore', class: 'small file-button' }, '从文件恢复')),
+    message('backup'));
+}
+
 export function renderMineTab(tab) {
   return element('section', { class: 'calculator mine', id: `panel-${tab.form}`, role: 'tabpanel',
                               'aria-labelledby': `tab-${tab.form}`, 'data-form': tab.form,
                               hidden: true },
     element('h2', { class: 'visually-hidden' }, tab.title),
-    ticketsSection(), drawsSection());
+    ticketsSection(), drawsSection(), backupSection());
 }
 
 function cell(field, kind, value) {
@@ -124,7 +148,10 @@ function resultRow(result) {
     element('th', { scope: 'row' },
       element('span', { 'data-field': 'draw_number' }, result.draw_number),
       element('span', { class: 'drawn-numbers term', 'data-field': 'draw' }, result.draw)),
-    cell('hit_type', 'type', result.hit_type),
+    // A slip names its winning lines, each a term of its own.
+    result.lines ? element('td', { 'data-field': 'hit_type' }, ...result.hit_type.split('；').flatMap((line, i) =>
+      [...(i > 0 ? ['；'] : []), element('span', { class: 'term' }, line)]))
+      : cell('hit_type', 'type', result.hit_type),
     prize,
     unknown.length ? element('td', { 'data-field': 'prize_after_tax' }, '---')
       : yuanCell('prize_after_tax', result.prize_after_tax));
@@ -146,28 +173,43 @@ function totalsLine(totals) {
       grouped(totals.unknown_wins), '次'), '中奖的金额未公布，未计入'] : []), '。');
 }
 
-function ticketCard(ticket, index, results) {
+// What the card says in place of a table: why it cannot be priced, or that nothing won yet.
+function resultsTable(ticket, results) {
+  if (results.error) {
+    return element('p', { class: 'message', 'data-ticket-refused': '' }, `无法核对这张彩票：${results.error}`);
+  }
+  if (!results.totals) {
+    return element('p', { class: 'hint' }, '所买的各期都还没有开奖。');
+  }
+  if (results.wins.length === 0) {
+    return element('p', { class: 'hint', 'data-no-wins': '' }, '已开奖的各期都没有中奖。');
+  }
+  // A table wider than the phone scrolls, which the keys must reach too.
+  return element('div', { class: 'scroll', tabindex: '0', role: 'group',
+                          'aria-label': `${ticket.name}中奖的各期` }, element('table', { class: 'my-results' },
+    element('caption', { class: 'visually-hidden' }, `${ticket.name}中奖的各期`),
+    element('thead', {}, element('tr', {},
+      ...['期号与开奖号码', '中出', '奖金', '税后'].map((head) => element('th', { scope: 'col' }, head)))),
+    element('tbody', {}, ...results.wins.map(resultRow))));
+}
+
+function ticketCard(ticket, results, onlyHere) {
   const rules = [`第${ticket.from}期至第${ticket.to}期`, ...(ticket.addOn ? ['追加'] : []),
-                 ...(ticket.multiple > 1 ? [`${ticket.multiple}倍`] : [])];
-  const table = results.draws.length === 0 ? element('p', { class: 'hint' }, '所买的各期都还没有开奖。')
-    // A table wider than the phone scrolls, which the keys must reach too.
-    : element('div', { class: 'scroll', tabindex: '0', role: 'group',
-                       'aria-label': `${ticket.name}每期的结果` }, element('table', { class: 'my-results' },
-      element('caption', { class: 'visually-hidden' }, `${ticket.name}每期的结果`),
-      element('thead', {}, element('tr', {},
-        ...['期号与开奖号码', '中出', '奖金', '税后'].map((head) => element('th', { scope: 'col' }, head)))),
-      element('tbody', {}, ...results.draws.map(resultRow))));
-  return element('article', { class: 'my-ticket', 'data-my-ticket': String(index) },
+                 ...(ticket.multiple !== 1 ? [`${ticket.multiple}倍`] : [])];
+  return element('article', { class: 'my-ticket', 'data-my-ticket': ticket.id,
+                              ...(onlyHere ? { 'data-only-here': '' } : {}) },
     element('h4', {}, ticket.name),
-    element('p', { class: 'ticket-line' }, element('span', { class: 'term' }, ticket.ticket)),
+    onlyHere ? element('p', { class: 'message' }, '只在本页，未能保存在本机') : '',
+    element('ol', { class: 'ticket-lines' }, ...ticket.ticket.split('; ').map((line) =>
+      element('li', { class: 'ticket-line' }, element('span', { class: 'term' }, line)))),
     element('p', { class: 'hint' }, ...rules.flatMap((part, i) =>
       [...(i > 0 ? [' · '] : []), element('span', { class: 'term' }, part)])),
-    table,
-    totalsLine(results.totals),
+    resultsTable(ticket, results),
+    results.error ? '' : totalsLine(results.totals),
     results.waiting
       ? element('p', { class: 'hint', 'data-waiting': results.waiting },
         `第${results.waiting}期起尚未开奖，开奖后在“新开奖”中加入即可核对。`) : '',
-    element('button', { type: 'button', class: 'small', 'data-remove-ticket': String(index),
+    element('button', { type: 'button', class: 'small', 'data-remove-ticket': ticket.id,
                         'aria-label': `删除${ticket.name}` }, '删除'));
 }
 
@@ -197,12 +239,19 @@ export class MineView {
     }
   }
 
-  // A message of something done reads as such, not as a refusal.
-  showMessage(section, text, field = null, done = false) {
+  // A message of something done reads as such, not as a refusal; `undo`, when given, is
+  // offered beside it until the next message.
+  showMessage(section, text, field = null, done = false, undo = null) {
     const node = this.panel.querySelector(`[data-message="${section}"]`);
     node.textContent = text;
     node.classList.toggle('done', done);
+    const button = this.panel.querySelector(`[data-undo="${section}"]`);
+    button.hidden = !undo;
+    button.setAttribute('aria-label', undo ? `撤销：${undo}` : '撤销');
     const form = this.form(section === 'tickets' ? 'ticket' : 'draw');
+    if (!form) {
+      return;
+    }
     for (const input of form.querySelectorAll('input[data-mine-field]')) {
       input.setAttribute('aria-invalid', String(input.dataset.mineField === field));
     }
@@ -212,24 +261,47 @@ export class MineView {
     }
   }
 
+  endUndo(section) {
+    this.panel.querySelector(`[data-undo="${section}"]`).hidden = true;
+  }
+
+  // `text` says what could not be read, `keep` names the button that keeps what could; none
+  // when all reads.
+  showNotice(section, text, keep) {
+    const node = this.panel.querySelector(`[data-store-notice="${section}"]`);
+    node.hidden = !text;
+    node.querySelector('[data-notice-text]').textContent = text;
+    const button = node.querySelector('[data-keep-readable]');
+    button.textContent = keep;
+    button.hidden = !keep;
+  }
+
   showCarried(text) {
     this.panel.querySelector('[data-carried]').textContent = text;
   }
 
-  // `tickets`: [{ticket, results}].
+  // `tickets`: [{ticket, results, onlyHere}].
   showTickets(tickets) {
     this.panel.querySelector('[data-my-tickets]').replaceChildren(
-      ...tickets.map(({ ticket, results }, i) => ticketCard(ticket, i, results)));
+      ...tickets.map(({ ticket, results, onlyHere }) => ticketCard(ticket, results, onlyHere)));
   }
 
-  // `draws`: [{draw, date, numbers}], oldest first.
-  showDraws(draws) {
-    this.panel.querySelector('[data-newer-draws]').replaceChildren(...draws.map((draw, i) =>
-      element('li', { 'data-newer-draw': draw.draw },
+  // `draws`: [{draw, date, numbers}], oldest first, and `completed`: [{draw}], the carried
+  // draws completed here; `onlyHere(draw)` for those the device did not keep.
+  showDraws(draws, completed, onlyHere) {
+    const notKept = (draw) => (onlyHere(draw) ? [element('span', { class: 'message' }, '只在本页，未能保存在本机'), ' '] : []);
+    const only = (draw) => (onlyHere(draw) ? { 'data-only-here': '' } : {});
+    this.panel.querySelector('[data-newer-draws]').replaceChildren(
+      ...completed.map(({ draw }) => element('li', { 'data-completed-draw': draw, ...only(draw) },
+        element('span', { class: 'term' }, `第${draw}期`), ' ',
+        element('span', { class: 'term' }, '已补全公告'), ' ', ...notKept(draw),
+        element('button', { type: 'button', class: 'small', 'data-remove-draw': draw,
+                            'aria-label': `删除第${draw}期的补全` }, '删除'))),
+      ...draws.map((draw, i) => element('li', { 'data-newer-draw': draw.draw, ...only(draw.draw) },
         element('span', { class: 'term' }, `第${draw.draw}期`), ' ',
         element('span', { class: 'term' }, draw.date), ' ',
-        element('span', { class: 'term' }, draw.numbers), ' ',
-        element('button', { type: 'button', class: 'small', 'data-remove-draw': String(i),
+        element('span', { class: 'term' }, draw.numbers), ' ', ...notKept(draw.draw),
+        element('button', { type: 'button', class: 'small', 'data-remove-draw': draw.draw,
                             'aria-label': i < draws.length - 1
                               ? `删除第${draw.draw}期及之后加入的各期` : `删除第${draw.draw}期` },
         '删除'))));

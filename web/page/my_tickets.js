@@ -1,28 +1,56 @@
-// The tickets a player keeps on the device: a name, the numbers, the draws bought for, 追加 and
-// 倍投. Each is answered in every one of those draws the history holds by `betcalc ticket
-// TICKET DRAW`, so that a newer draw added to the history answers them all at once.
+// The tickets a player keeps on the device: a name, the numbers (one line or a slip of
+// several), the draws bought for, 追加 and 倍投. Each is played over those of its draws the
+// history holds by one `betcalc history` run, and its winning draws are answered by `betcalc
+// ticket TICKET DRAW`, so that a newer draw added to the history answers them all at once.
 
-import { keep, kept } from 'betquery/device_store.js';
+import { DeviceStore } from 'betquery/device_store.js';
 
 const STORAGE_KEY = 'betquery.my-tickets';
-// A ticket bought for more draws than a year holds is no ticket a player keeps.
-const MOST_DRAWS = 160;
 
-// "26090" or "2026090" as {year, sequence}; null for any other text.
-function drawNumber(text) {
-  const parts = /^(?:20)?(\d{2})(\d{3})$/.exec(String(text ?? '').trim());
-  if (!parts || Number(parts[2]) === 0) {
+const isDraw = (text) => typeof text === 'string' && /^\d{5}$/.test(text);
+
+// A stored entry as a ticket, or null when it does not read as one: nothing unreadable is
+// priced. Entries kept before tickets had an id get one from what they hold.
+export function ticketOf(entry) {
+  if (!entry || typeof entry !== 'object' || typeof entry.ticket !== 'string' ||
+      typeof entry.name !== 'string' || !isDraw(entry.from) || !isDraw(entry.to) ||
+      !['boolean', 'undefined'].includes(typeof entry.addOn) ||
+      !(entry.multiple === undefined || Number.isInteger(entry.multiple))) {
     return null;
   }
-  return { year: Number(parts[1]), sequence: Number(parts[2]) };
+  const { name, ticket, from, to, addOn = false, multiple = 1 } = entry;
+  const id = typeof entry.id === 'string' ? entry.id : JSON.stringify([name, ticket, from, to, addOn, multiple]);
+  return { id, name, ticket, from, to, addOn, multiple };
 }
 
-const drawText = ({ year, sequence }) =>
-  `${String(year).padStart(2, '0')}${String(sequence).padStart(3, '0')}`;
+function readTickets(list) {
+  if (!Array.isArray(list)) {
+    return { value: [], damaged: true };
+  }
+  const tickets = list.map(ticketOf);
+  return { value: tickets.filter(Boolean), damaged: tickets.includes(null) };
+}
 
-function stored() {
-  const list = kept(STORAGE_KEY, []);
-  return Array.isArray(list) ? list.filter((each) => each && typeof each.ticket === 'string') : [];
+// Of a text that is no JSON, the entries that still read on their own.
+function salvageTickets(text) {
+  return (text.match(/\{[^{}]*\}/g) ?? []).map((part) => {
+    try {
+      return ticketOf(JSON.parse(part));
+    } catch {
+      return null;
+    }
+  }).filter(Boolean);
+}
+
+const newId = () => `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}`;
+
+// The lines of a slip that won at a draw, as 第3行 2+2, or the one line's hit type.
+function hitOf(answer) {
+  if (!answer.lines) {
+    return answer.hit_type;
+  }
+  return answer.lines.map((line, i) => (line.wins?.length ? `第${i + 1}行 ${line.hit_type}` : ''))
+    .filter(Boolean).join('；');
 }
 
 export class MyTickets {
@@ -30,28 +58,33 @@ export class MyTickets {
   constructor(run, multipleRange) {
     this.run = run;
     this.multipleRange = multipleRange;
-    this.list = stored();
+    this.store = new DeviceStore(STORAGE_KEY, { empty: [], read: readTickets, salvage: salvageTickets });
   }
 
-  // `saved` says whether the device kept them.
-  save() {
-    this.saved = keep(STORAGE_KEY, this.list);
+  get list() {
+    return this.store.value;
+  }
+
+  // The tickets the device holds, by id: those missing are only in this tab's memory.
+  keptIds() {
+    return new Set(this.store.kept.map((ticket) => ticket.id));
   }
 
   options(ticket) {
     return [...(ticket.addOn ? ['--addon'] : []),
-            ...(ticket.multiple > 1 ? ['--multiple', String(ticket.multiple)] : [])];
+            ...(ticket.multiple !== 1 ? ['--multiple', String(ticket.multiple)] : [])];
   }
 
-  // Checks the form's values and keeps the ticket: {ok} or {message, field}.
-  add(values) {
+  // Checks the form's values and keeps the ticket: {ticket, kept} or {message, field}. The draw
+  // numbers are read by `readDraw` (text → five digits or null).
+  add(values, readDraw) {
+    const text = (name) => String(values[name] ?? '').trim();
     const ticket = {
-      name: String(values.name ?? '').trim(),
-      ticket: String(values.ticket ?? '').trim(),
-      from: String(values.from ?? '').trim(),
-      to: String(values.to ?? '').trim() || String(values.from ?? '').trim(),
+      id: newId(),
+      name: text('name'),
+      ticket: text('ticket'),
       addOn: Boolean(values.addOn),
-      multiple: Number(String(values.multiple ?? '').trim() || '1'),
+      multiple: Number(text('multiple') || '1'),
     };
     if (!ticket.ticket) {
       return { message: '请填写投注号码', field: 'ticket' };
@@ -60,75 +93,91 @@ export class MyTickets {
     if (read.status !== 0) {
       return { message: read.answer?.error ?? '投注号码无法读出', field: 'ticket' };
     }
-    if (read.answer.lines) {
-      return { message: '请每次保存一注号码', field: 'ticket' };
-    }
-    const from = drawNumber(ticket.from);
-    const to = drawNumber(ticket.to);
+    const from = readDraw(text('from'));
+    const to = readDraw(text('to') || text('from'));
     if (!from) {
       return { message: '起始期号须为五位期号（如26090）', field: 'from' };
     }
     if (!to) {
       return { message: '结束期号须为五位期号（如26094）', field: 'to' };
     }
-    if (to.year * 1000 + to.sequence < from.year * 1000 + from.sequence || to.year > from.year + 1) {
+    if (Number(to) < Number(from) || Number(to.slice(0, 2)) > Number(from.slice(0, 2)) + 1) {
       return { message: '结束期号须在起始期号之后，且至多跨一年', field: 'to' };
     }
     const { min, max } = this.multipleRange;
     if (!Number.isInteger(ticket.multiple) || ticket.multiple < min || ticket.multiple > max) {
       return { message: `倍投须为${min}至${max}倍`, field: 'multiple' };
     }
-    ticket.ticket = read.answer.ticket;
-    ticket.from = drawText(from);
-    ticket.to = drawText(to);
-    ticket.name ||= `第${this.list.length + 1}张`;
-    this.list.push(ticket);
-    this.save();
-    return { ok: true };
+    // A slip is kept as betcalc writes it, line after line.
+    ticket.ticket = read.answer.lines ? read.answer.lines.map((line) => line.ticket).join('; ')
+      : read.answer.ticket;
+    ticket.from = from;
+    ticket.to = to;
+    const { kept } = this.store.change((list) => {
+      ticket.name ||= `第${list.length + 1}张`;
+      return [...list, ticket];
+    });
+    return { ticket, kept };
   }
 
-  remove(index) {
-    this.list.splice(index, 1);
-    this.save();
+  // Takes the ticket out: {kept, at} with its place, for putting it back.
+  remove(id) {
+    let at = -1;
+    let removed = null;
+    const { kept } = this.store.change((list) => {
+      at = list.findIndex((ticket) => ticket.id === id);
+      if (at < 0) {
+        return undefined;
+      }
+      removed = list[at];
+      return list.filter((_, i) => i !== at);
+    });
+    return { kept, at, ticket: removed };
   }
 
-  // The ticket in each draw of its range that the history holds, in order: {draws: [the
-  // answer of betcalc ticket], waiting: the first draw not yet drawn or null, totals: betcalc
-  // history over those draws or null}.
+  // Puts a removed ticket back where it was, unless another tab brought it back already.
+  restore({ ticket, at }) {
+    return this.store.change((list) => (list.some((each) => each.id === ticket.id) ? undefined
+      : [...list.slice(0, at), ticket, ...list.slice(at)]));
+  }
+
+  // Adds tickets of a backup that the device does not hold yet; the count added.
+  merge(tickets) {
+    let added = 0;
+    const result = this.store.change((list) => {
+      const ids = new Set(list.map((ticket) => ticket.id));
+      const fresh = tickets.filter((ticket) => !ids.has(ticket.id));
+      added = fresh.length;
+      return added ? [...list, ...fresh] : undefined;
+    });
+    return { ...result, added };
+  }
+
+  // The ticket over the draws of its range that the history holds, `latest` being its last:
+  // {wins: [the answer of betcalc ticket at each winning draw], totals: betcalc history,
+  // waiting: the first draw not yet drawn or null} or {error: the core's refusal}.
   results(ticket, latest) {
-    const played = this.played(ticket, latest);
-    const first = played.draws[0]?.draw_number;
-    const last = played.draws.at(-1)?.draw_number;
-    const totals = first &&
-      this.run(['--json', ...this.options(ticket), 'history', ticket.ticket, '--from', first, '--to', last]);
-    return { ...played, totals: totals?.status === 0 ? totals.answer : null };
+    const last = Number(latest);
+    const next = String(last + 1).padStart(5, '0');
+    if (Number(ticket.from) > last) {
+      return { wins: [], totals: null, waiting: ticket.from };
+    }
+    const to = Number(ticket.to) > last ? latest : ticket.to;
+    const history = this.run(['--json', ...this.options(ticket), 'history', ticket.ticket,
+                              '--from', ticket.from, '--to', to]);
+    if (history.status !== 0) {
+      return { error: history.answer.error ?? '无法核对' };
+    }
+    const wins = history.answer.wins.map(({ draw }) => {
+      const answer = this.run(['--json', ...this.options(ticket), 'ticket', ticket.ticket, draw]).answer;
+      const line = answer.lines?.[0] ?? answer;
+      return { ...answer, draw_number: line.draw_number, draw: line.draw, hit_type: hitOf(answer) };
+    });
+    return { wins, totals: history.answer, waiting: Number(ticket.to) > last ? next : null };
   }
 
-  // The draws follow each other within a year; after a year's last draw comes the next year's
-  // first.
-  played(ticket, latest) {
-    const last = drawNumber(latest);
-    const to = drawNumber(ticket.to);
-    if (!last || !to || !drawNumber(ticket.from)) {
-      return { draws: [], waiting: null };
-    }
-    const key = ({ year, sequence }) => year * 1000 + sequence;
-    const draws = [];
-    let at = drawNumber(ticket.from);
-    while (key(at) <= key(to) && draws.length < MOST_DRAWS) {
-      if (key(at) > key(last)) {
-        return { draws, waiting: drawText(at) };
-      }
-      const answer = this.run(['--json', ...this.options(ticket), 'ticket', ticket.ticket, drawText(at)]);
-      if (answer.status === 0) {
-        draws.push(answer.answer);
-        at = { year: at.year, sequence: at.sequence + 1 };
-      } else if (at.year < to.year) {
-        at = { year: at.year + 1, sequence: 1 };
-      } else {
-        break;
-      }
-    }
-    return { draws, waiting: null };
+  // Calls `listener({elsewhere})` when the kept tickets changed.
+  onChange(listener) {
+    this.store.onChange(listener);
   }
 }

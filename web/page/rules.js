@@ -2,6 +2,8 @@
 // table, the 2026 pool level, the add-on and the multiple. They reach betcalc as its options,
 // an address as a leading part such as 2026-high-addon-x2, and the next visit through storage.
 
+import { keepText, keptText } from 'betquery/device_store.js';
+
 // The editions the core knows, oldest first, with the draw from which each applies, and the
 // multiple's range: the core's own, read once when the page starts (useRules).
 export const editions = [];
@@ -34,10 +36,6 @@ export class Rules {
   // The calculator windows' rules, which a link without rules keeps meaning.
   static windows() {
     return new Rules();
-  }
-
-  static newest() {
-    return new Rules({ edition: editions.at(-1).name });
   }
 
   get hasHighPool() {
@@ -122,18 +120,11 @@ export class Rules {
 
 // The rules chosen on an earlier visit, or null; storage may be missing or refused.
 export function rememberedRules() {
-  try {
-    const token = localStorage.getItem(STORAGE_KEY);
-    return token === null ? null : Rules.fromLink(token);
-  } catch {
-    return null;
-  }
+  const token = keptText(STORAGE_KEY);
+  return token === null ? null : Rules.fromLink(token);
 }
 
+// A page that may not store anything still works; it just forgets.
 export function rememberRules(rules) {
-  try {
-    localStorage.setItem(STORAGE_KEY, rules.token());
-  } catch {
-    // A page that may not store anything still works; it just forgets.
-  }
+  keepText(STORAGE_KEY, rules.token());
 }

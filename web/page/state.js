@@ -54,9 +54,11 @@ export class PageState {
       texts[i] = text.slice(0, fields[i].maxLength);
     });
     // The history's link names its whole stretch (none: every draw), and its ticket is the
-    // 对奖 tab's.
-    if (tab.form === HISTORY) {
+    // 对奖 tab's; so do the draws' tabs name theirs (none: the latest).
+    if (tab.form === HISTORY || tab.addressHoldsAll) {
       texts.fill('', parts.length - 1);
+    }
+    if (tab.form === HISTORY) {
       this.texts.get('ticket')[0] = texts[0];
     }
     return true;
@@ -64,7 +66,9 @@ export class PageState {
 
   address() {
     const texts = [...(this.texts.get(this.form) ?? [])];
-    while (this.form === HISTORY && texts.length > 1 && texts.at(-1) === '') {
+    // Texts left empty at the end are left out; the history's ticket always stays.
+    const kept = this.form === HISTORY ? 1 : this.tab.addressHoldsAll ? 0 : texts.length;
+    while (texts.length > kept && texts.at(-1) === '') {
       texts.pop();
     }
     const parts = [this.rules.link(), this.form, ...texts]

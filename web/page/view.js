@@ -359,7 +359,8 @@ export class PageView {
       panel.classList.add('refused', 'stopped');
       for (const output of panel.querySelectorAll('.answer output, [data-ticket-results], [data-ticket-cells], ' +
           '[data-ticket-wins], [data-ticket-lines], [data-history-levels], [data-history-wins], [data-history-chart], ' +
-          '[data-my-tickets], [data-newer-draws]')) {
+          '[data-my-tickets], [data-newer-draws], [data-draw-levels], [data-field="draw_numbers"], ' +
+          '[data-chart-rows], [data-trend-numbers], [data-trend-odd], [data-trend-means], [data-trend-verdict]')) {
         output.replaceChildren();
       }
       for (const note of panel.querySelectorAll('[data-priced-by], [data-legend], [data-summary]')) {

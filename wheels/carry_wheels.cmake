@@ -1,0 +1,50 @@
+# Writes data/wheels.txt into the table ShippedWheels() returns:
+#   cmake -DWHEELS=data/wheels.txt -DOUT=carried_wheels.cpp -P carry_wheels.cmake
+# A row is "v p:t greedy count rank...": the count must match the ranks that follow it.
+file(STRINGS ${WHEELS} rows ENCODING UTF-8 REGEX "^[0-9]")
+set(ranks "")
+set(wheels "")
+set(offset 0)
+foreach(row IN LISTS rows)
+    string(REGEX MATCH "^([0-9]+) ([2-5]):([2-5]) ([0-9]+) ([0-9]+)(( [0-9]+)*)$" matched "${row}")
+    if(NOT matched)
+        message(FATAL_ERROR "${WHEELS}: not a wheel row: ${row}")
+    endif()
+    set(v ${CMAKE_MATCH_1})
+    set(p ${CMAKE_MATCH_2})
+    set(t ${CMAKE_MATCH_3})
+    set(greedy ${CMAKE_MATCH_4})
+    set(count ${CMAKE_MATCH_5})
+    string(STRIP "${CMAKE_MATCH_6}" lineRanks)
+    string(REPLACE " " ";" lineRanks "${lineRanks}")
+    list(LENGTH lineRanks found)
+    if(NOT found EQUAL count)
+        message(FATAL_ERROR "${WHEELS}: ${v} ${p}:${t} names ${count} lines and holds ${found}")
+    endif()
+    list(JOIN lineRanks ", " joined)
+    string(APPEND ranks "    ${joined},\n")
+    string(APPEND wheels "    {${v}, {${p}, ${t}}, ${greedy}, {kRanks.data() + ${offset}, ${count}}},\n")
+    math(EXPR offset "${offset} + ${count}")
+endforeach()
+file(WRITE ${OUT} "// Written from data/wheels.txt while building; do not edit.
+#include <array>
+
+#include \"wheels/shipped_wheels.h\"
+
+namespace bet {
+namespace {
+
+constexpr std::array<uint16_t, ${offset}> kRanks{
+${ranks}};
+
+constexpr ShippedWheel kWheels[]{
+${wheels}};
+
+}  // namespace
+
+std::span<const ShippedWheel> ShippedWheels() {
+    return kWheels;
+}
+
+}  // namespace bet
+")

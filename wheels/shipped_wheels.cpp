@@ -1,0 +1,49 @@
+#include "wheels/shipped_wheels.h"
+
+#include <algorithm>
+
+#include "arith/rules.h"
+
+namespace bet {
+
+namespace {
+
+bool EveryLine(Guarantee g) {
+    return g.p == kBasicNumbersPerBet && g.t == kBasicNumbersPerBet;
+}
+
+const ShippedWheel* Shipped(int32_t v, Guarantee g) {
+    const auto wheels = ShippedWheels();
+    const auto found = std::find_if(wheels.begin(), wheels.end(), [&](const ShippedWheel& w) {
+        return w.v == v && w.g.p == g.p && w.g.t == g.t;
+    });
+    return found == wheels.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::optional<int64_t> WheelSize(int32_t v, Guarantee g) {
+    if (EveryLine(g)) {
+        return Choose(v, kBasicNumbersPerBet);
+    }
+    const ShippedWheel* found = Shipped(v, g);
+    return found ? std::optional<int64_t>(static_cast<int64_t>(found->ranks.size())) : std::nullopt;
+}
+
+std::optional<std::vector<Positions>> WheelLines(int32_t v, Guarantee g) {
+    if (EveryLine(g)) {
+        return SubsetsOf(v, kBasicNumbersPerBet);
+    }
+    const ShippedWheel* found = Shipped(v, g);
+    if (!found) {
+        return std::nullopt;
+    }
+    std::vector<Positions> lines;
+    lines.reserve(found->ranks.size());
+    for (const uint16_t rank : found->ranks) {
+        lines.push_back(LineOfRank(rank));
+    }
+    return lines;
+}
+
+}  // namespace bet

@@ -4,7 +4,6 @@
 
 import { DeviceStore } from 'betquery/device_store.js';
 import { backupName, backupText, readBackup } from 'betquery/backup.js';
-import { drawNumberOf } from 'betquery/draw_list.js';
 import { multipleRange } from 'betquery/rules.js';
 import { MyTickets } from 'betquery/my_tickets.js';
 import { NewerDraws } from 'betquery/newer_draws.js';
@@ -133,7 +132,7 @@ class MineTab {
   }
 
   keepTicket() {
-    const added = this.tickets.add(this.view.values('ticket'), drawNumberOf);
+    const added = this.tickets.add(this.view.values('ticket'), (text) => this.controller.draws.numberOf(text));
     if (!added.ticket) {
       this.view.showMessage('tickets', added.message, added.field);
       return;

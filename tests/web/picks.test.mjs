@@ -199,7 +199,9 @@ describe('picks: 机选, 机选5注 and 机选10注', () => {
         assert.equal(shown.bets, String(slip.bets));
         assert.equal(shown.cost, String(slip.cost));
         await openTool(page, '历史');
-        assert.equal(await page.locator('[data-history-ticket]').textContent(), picked.join('\n'));
+        // 历史 shows the slip line by line, each with its number.
+        assert.deepEqual(await page.locator('[data-history-ticket] li').allTextContents(),
+                         picked.map((line, i) => `第${i + 1}行 ${line}`));
         assert.deepEqual(problems, []);
       } finally {
         await close();

@@ -1,8 +1,9 @@
 // betcalc as a whole process: a ticket checked against a draw number, which reads the history
-// it carries, against betcalc compound 7 3, run in turns; the first should take at most 1.5
-// times as long. Each run is timed from posix_spawn until waitpid returns.
+// it carries (or the command given after RUNS), against betcalc compound 7 3, run in turns; the
+// first should take at most 1.5 times as long. Each run is timed from posix_spawn until waitpid
+// returns.
 //
-//   process_bench BETCALC [RUNS]
+//   process_bench BETCALC [RUNS [COMMAND ARGUMENT...]]
 #include <spawn.h>
 #include <sys/wait.h>
 #include <fcntl.h>
@@ -64,12 +65,20 @@ int main(int argc, char** argv) {
     }
     const std::string program = argv[1];
     const int runs = argc > 2 ? std::atoi(argv[2]) : 201;
-    Command ticket{
+    Command measured{
         "ticket TICKET 26095", {"ticket", "01 02 | 03 04 05 06 07 + 01 | 02 03", "26095"}, {}};
+    std::string named;
+    if (argc > 3) {
+        measured.args.assign(argv + 3, argv + argc);
+        for (const std::string& arg : measured.args) {
+            named += (named.empty() ? "" : " ") + arg;
+        }
+        measured.name = named.c_str();
+    }
     Command baseline{"compound 7 3", {"compound", "7", "3"}, {}};
     // A few runs first, so that both start from a warm page cache.
     for (int run = -5; run < runs; ++run) {
-        for (Command* command : {&ticket, &baseline}) {
+        for (Command* command : {&measured, &baseline}) {
             if (!TimeRun(program, *command)) {
                 std::fprintf(stderr, "betcalc %s failed\n", command->name);
                 return 2;
@@ -80,12 +89,13 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("| command | median µs (quartiles) |\n|---|---|\n");
-    for (const Command* command : {&baseline, &ticket}) {
+    for (const Command* command : {&baseline, &measured}) {
         std::printf("| betcalc %s | %.0f (%.0f–%.0f) |\n", command->name,
                     Quantile(command->microseconds, 0.5), Quantile(command->microseconds, 0.25),
                     Quantile(command->microseconds, 0.75));
     }
-    const double ratio = Quantile(ticket.microseconds, 0.5) / Quantile(baseline.microseconds, 0.5);
+    const double ratio =
+        Quantile(measured.microseconds, 0.5) / Quantile(baseline.microseconds, 0.5);
     const bool met = ratio <= kTargetRatio;
     std::printf("\nratio %.2f, target at most %.1f: %s\n", ratio, kTargetRatio,
                 met ? "met" : "**missed**");

@@ -25,7 +25,7 @@ jobs=$(nproc)
 tests/wine/install-deps.sh
 tests/web/install-deps.sh
 cmake --preset native -B "$native" >/dev/null
-cmake --build "$native" --target bet_bench process_bench betcalc -j "$jobs"
+cmake --build "$native" --target bet_bench process_bench wheel_sizes betcalc -j "$jobs"
 cmake --preset windows -B "$windows" >/dev/null
 cmake --build "$windows" -j "$jobs" --target program_bench \
     quorvane_steps_bench velmarin_steps_bench dranwick_steps_bench ostrelle_steps_bench \
@@ -103,8 +103,10 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     echo "## betcalc as a whole process (native, process_bench)"
     echo
     echo "\`betcalc ticket TICKET 26095\` (a mixed ticket checked against a draw of the history"
-    echo "the program carries) against \`betcalc compound 7 3\`, each started $process_runs times"
-    echo "in turns and timed from posix_spawn until it has exited, target at most 1.5."
+    echo "the program carries) and \`betcalc wheel\` for the wheels of 16 numbers the tables hold"
+    echo "that take longest, proof included, against \`betcalc compound 7 3\`, each started"
+    echo "$process_runs times in turns and timed from posix_spawn until it has exited, target at"
+    echo "most 1.5."
     echo
     cat "$work/process.md"
     echo
@@ -193,9 +195,11 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     fi
     if grep -q 'missed' "$work/process.md"; then
         echo
-        echo "**betcalc as a whole process.** The ticket at a draw number took more than 1.5"
-        echo "times as long as compound 7 3. It reads no file and finds the draw in a table"
-        echo "built in, so a miss means that the machine was busy; run the script again."
+        echo "**betcalc as a whole process.** A command marked missed above took more than 1.5"
+        echo "times as long as compound 7 3. The ticket reads no file and finds the draw in a"
+        echo "table built in, so its miss means that the machine was busy; run the script again."
+        echo "A wheel's miss is its own work: its lines decoded from a table built in, every"
+        echo "p-subset of the pool tried against them, and the lines written."
     fi
     if grep -q 'over target' "$work/native.txt"; then
         echo
@@ -224,6 +228,8 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
             grep -E '^\| (program|---)|\*\*missed\*\*' <<<"$table"
         fi
     done
+    echo
+    "$native/bench/wheel_sizes"
     echo
     cat "$work/trends.md" 2>/dev/null || echo "**not measured** (bench/trends_measure.sh failed)"
 } >bench/results.md

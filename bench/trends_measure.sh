@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The benchmarks of the draws a player reads, for bench/run.sh: betcalc stats over the whole
-# history as a process against betcalc compound 7 3 (process_bench), and the 走势 tab over 100
-# draws at 360 px against 对奖 at a draw number (bench/web/trend_bench.mjs). Writes WORK/trends.md
-# (its own section of bench/results.md).
+# history as a process against betcalc compound 7 3 (process_bench's row of it), and the 走势
+# tab over 100 draws at 360 px against 对奖 at a draw number (bench/web/trend_bench.mjs). Writes
+# WORK/trends.md (its own section of bench/results.md).
 #
 #   bench/trends_measure.sh NATIVE_BUILD WEB_BUILD WORK [--quick]
 set -euo pipefail
@@ -12,8 +12,12 @@ runs=201 loads=21
 [[ $quick == --quick ]] && runs=21 loads=5
 
 status=0
-"$native/bench/process_bench" "$native/cli/betcalc" "$runs" stats >"$work/stats-process.md" ||
-    status=1
+# bench/run.sh has timed the processes already; alone, the script times them itself.
+if [[ ! -s $work/process.md ]]; then
+    "$native/bench/process_bench" "$native/cli/betcalc" "$runs" >"$work/process.md" || status=1
+fi
+grep -E '^\| (command|betcalc compound 7 3|betcalc stats) |^\|---' "$work/process.md" \
+    >"$work/stats-process.md"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node bench/web/trend_bench.mjs "$web/betquery.html" data/draws.csv "$loads" >"$work/trend-load.md" ||
     status=1

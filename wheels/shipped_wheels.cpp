@@ -6,15 +6,36 @@
 
 namespace bet {
 
-std::optional<std::vector<Positions>> WheelLines(int32_t v, Guarantee g) {
-    if (g.p == kBasicNumbersPerBet && g.t == kBasicNumbersPerBet) {
-        return SubsetsOf(v, kBasicNumbersPerBet);
-    }
+namespace {
+
+bool EveryLine(Guarantee g) {
+    return g.p == kBasicNumbersPerBet && g.t == kBasicNumbersPerBet;
+}
+
+const ShippedWheel* Shipped(int32_t v, Guarantee g) {
     const auto wheels = ShippedWheels();
     const auto found = std::find_if(wheels.begin(), wheels.end(), [&](const ShippedWheel& w) {
         return w.v == v && w.g.p == g.p && w.g.t == g.t;
     });
-    if (found == wheels.end()) {
+    return found == wheels.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::optional<int64_t> WheelSize(int32_t v, Guarantee g) {
+    if (EveryLine(g)) {
+        return Choose(v, kBasicNumbersPerBet);
+    }
+    const ShippedWheel* found = Shipped(v, g);
+    return found ? std::optional<int64_t>(static_cast<int64_t>(found->ranks.size())) : std::nullopt;
+}
+
+std::optional<std::vector<Positions>> WheelLines(int32_t v, Guarantee g) {
+    if (EveryLine(g)) {
+        return SubsetsOf(v, kBasicNumbersPerBet);
+    }
+    const ShippedWheel* found = Shipped(v, g);
+    if (!found) {
         return std::nullopt;
     }
     std::vector<Positions> lines;

@@ -22,6 +22,9 @@ struct ShippedWheel {
 // Every guarantee and pool size the search covered, in the order of data/wheels.txt.
 std::span<const ShippedWheel> ShippedWheels();
 
+// How many lines WheelLines gives, without making them; nullopt when none ships.
+std::optional<int64_t> WheelSize(int32_t v, Guarantee g);
+
 // The lines over pool positions for the guarantee on v numbers: the shipped table, or for
 // 中5保5 every line of the pool, the only wheel there is. nullopt when none ships.
 std::optional<std::vector<Positions>> WheelLines(int32_t v, Guarantee g);

@@ -7,6 +7,7 @@ import { historyTab } from 'betquery/history.js';
 import { mineTab } from 'betquery/mine.js';
 import { ticketTab } from 'betquery/ticket.js';
 import { trendTab } from 'betquery/trend_tab.js';
+import { wheelTab } from 'betquery/wheel.js';
 
 // How long typing may rest before a refused text counts as meant.
 export const PAUSE_MS = 800;
@@ -114,6 +115,7 @@ export const tabs = [
   historyTab,
   drawTab,
   trendTab,
+  wheelTab,
   mineTab,
 ];
 

@@ -113,7 +113,7 @@ describe('at phone widths nothing is cut and nothing scrolls sideways', { concur
 // Every text a player can see or hear on each tab of the page.
 async function everyText(page) {
   const texts = [];
-  for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖', '历史', '开奖', '走势', '旋转矩阵', '我的']) {
+  for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖', '历史', '开奖', '走势', '机选', '旋转矩阵', '我的']) {
     await openTool(page, name);
     await settled(page);
     texts.push(await page.evaluate(() => [document.title, document.body.innerText,
@@ -218,9 +218,9 @@ test('a legend wherever letters appear, naming the add-on when it is priced', as
 test('the tab list keeps its navigation landmark', async () => {
   const { page, problems, close } = await openPage(browser);
   const nav = page.getByRole('navigation', { name: '投注方式' });
-  // The tabs are the tools of the group on show, the four calculators, out of all ten.
+  // The tabs are the tools of the group on show, the four calculators, out of all eleven.
   assert.equal(await nav.getByRole('tab').count(), 4);
-  assert.equal(await nav.getByRole('tab', { includeHidden: true }).count(), 10);
+  assert.equal(await nav.getByRole('tab', { includeHidden: true }).count(), 11);
   assert.equal(await page.getByRole('tablist').count(), 1);
   assert.deepEqual(problems, []);
   await close();

@@ -158,7 +158,8 @@ describe('对奖 at a draw number of every edition', { concurrency: pagesAtOnce 
   });
 
   test('digits that are no draw number are named in the page\'s words', async () => {
-    for (const typed of ['2609', '260950']) {
+    // Seven digits are a draw number only with the whole year: 2126100 and 9926100 are not 26100.
+    for (const typed of ['2609', '260950', '2126100', '9926100']) {
       assert.equal(betcalc('ticket', '01 02 03 04 05 + 01 02', typed).status, 2);
       const { page, problems, close } = await openPage(browser, ticketLink('', '01 02 03 04 05 + 01 02', typed));
       try {

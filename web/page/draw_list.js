@@ -6,15 +6,6 @@ import { element } from 'betquery/view.js';
 
 const LIST_ID = 'draw-list';
 
-// A draw number as players write it: five digits or seven (2026095), plain or full-width,
-// blanks around it; written back as five. null for any other text.
-export function drawNumberOf(text) {
-  const plain = String(text ?? '').replace(/[\uFF10-\uFF19]/g,
-    (ch) => String(ch.charCodeAt(0) - 0xFF10)).replace(/[\s\u3000]/g, '');
-  const digits = /^(?:\d{2}(\d{5})|(\d{5}))$/.exec(plain);
-  return digits ? digits[1] ?? digits[2] : null;
-}
-
 export class DrawList {
   constructor(bridge) {
     this.bridge = bridge;

@@ -2,7 +2,6 @@
 // player's newer draws counted in; the draws before and after one tap away, any draw by its
 // number or day. The address is #draw (the latest) or #draw/26095.
 
-import { drawNumberOf } from 'betquery/draw_list.js';
 import { DRAW_TEXT_LENGTH, DrawView, renderDrawTab } from 'betquery/draw_view.js';
 import { Rules } from 'betquery/rules.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
@@ -50,7 +49,7 @@ class DrawTab {
   // Each draw opened is an entry of its own, so that Back returns to the one before.
   open(text) {
     const draws = this.controller.draws;
-    this.texts[0] = drawNumberOf(text) ?? draws.numberOn(text) ?? text.trim();
+    this.texts[0] = draws.numberOf(text) ?? draws.numberOn(text) ?? text.trim();
     const address = this.controller.state.address();
     if (address !== location.hash) {
       history.pushState(null, '', address);
@@ -75,7 +74,7 @@ class DrawTab {
     this.stale = false;
     const draws = this.controller.draws;
     const text = this.texts[0];
-    const number = text.trim() ? drawNumberOf(text) ?? draws.numberOn(text) : draws.latest;
+    const number = text.trim() ? draws.numberOf(text) ?? draws.numberOn(text) : draws.latest;
     this.view.input.value = text;
     if (!number) {
       this.view.refuse(NOT_FOUND_MESSAGE);

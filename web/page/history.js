@@ -7,7 +7,6 @@
 // ticket replaces the one under way.
 
 import { ModuleStopped, Replaced } from 'betquery/bridge.js';
-import { drawNumberOf } from 'betquery/draw_list.js';
 import { RANGE_LENGTH, HistoryView, renderHistoryTab } from 'betquery/history_view.js';
 import { Rules } from 'betquery/rules.js';
 import { TEXT_LENGTHS } from 'betquery/ticket_view.js';
@@ -106,8 +105,8 @@ class HistoryTab {
     history.replaceState(null, '', state.address());
     this.controller.fixRules(this.tab.form, EVERY_DRAW);
     const [ticket, fromText, toText] = this.texts;
-    const from = drawNumberOf(fromText);
-    const to = drawNumberOf(toText);
+    const from = draws.numberOf(fromText);
+    const to = draws.numberOf(toText);
     let message = '';
     if (!ticket.trim()) {
       message = NO_TICKET_MESSAGE;

@@ -4,7 +4,6 @@
 // history (26095), which prices the ticket in yuan under the draw's own rules and pool. The
 // address carries both as #ticket/TICKET/DRAW.
 
-import { drawNumberOf } from 'betquery/draw_list.js';
 import { PAUSE_MS } from 'betquery/forms.js';
 import { answerRows, slipRows } from 'betquery/ticket_answer.js';
 import {
@@ -183,7 +182,7 @@ class TicketTab {
     const rules = this.controller.state.rules;
     const run = (options) => this.controller.bridge.run(
       ['--json', ...options, 'ticket', ticket, ...(draw.trim() ? [draw] : [])]);
-    const answer = run(drawNumberOf(draw) !== null ? rules.stakeOptions() : rules.options());
+    const answer = run(this.controller.draws.numberOf(draw) !== null ? rules.stakeOptions() : rules.options());
     return answer.kind === 'draw_rules' ? run(rules.stakeOptions()) : answer;
   }
 

@@ -2,7 +2,6 @@
 // speak the player's language already; a draw number betcalc cannot take is named by its kind
 // in the page's words.
 
-import { drawNumberOf } from 'betquery/draw_list.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
 import { DRAW_NUMBER_FORM_MESSAGE, drawMissingMessage } from 'betquery/yuan.js';
 
@@ -15,7 +14,7 @@ export function refusalMessage(answer, draw, draws) {
     return PAGE_FAULT_MESSAGE;
   }
   if (answer.kind === 'draw_missing') {
-    return drawMissingMessage(drawNumberOf(draw), draws);
+    return drawMissingMessage(draws.numberOf(draw), draws);
   }
   if (answer.kind === 'draw_number') {
     return DRAW_NUMBER_FORM_MESSAGE;

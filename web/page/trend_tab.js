@@ -2,7 +2,6 @@
 // newer draws counted in: the last 30 draws by default, the last 50 or 100 or any stretch. The
 // address is #trend (the last 30) or #trend/FROM/TO.
 
-import { drawNumberOf } from 'betquery/draw_list.js';
 import { LAST_DRAWS, TREND_TEXT_LENGTH, TrendView, renderTrendTab } from 'betquery/trend_view.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
 import { drawMissingMessage } from 'betquery/yuan.js';
@@ -41,7 +40,7 @@ class TrendTab {
       const draws = this.controller.draws;
       this.open(['from', 'to'].map((key) => {
         const text = this.view.input(key).value;
-        return draws.numberOn(text) ?? drawNumberOf(text) ?? text.trim();
+        return draws.numberOn(text) ?? draws.numberOf(text) ?? text.trim();
       }));
     });
     on('click', (event) => {
@@ -84,8 +83,8 @@ class TrendTab {
     if (!fromText.trim() && !toText.trim()) {
       return { from: list[Math.min(LAST_DRAWS[0], list.length) - 1][0], to: list[0][0] };
     }
-    const from = fromText.trim() ? drawNumberOf(fromText) ?? fromText.trim() : draws.oldest;
-    const to = toText.trim() ? drawNumberOf(toText) ?? toText.trim() : draws.latest;
+    const from = fromText.trim() ? draws.numberOf(fromText) ?? fromText.trim() : draws.oldest;
+    const to = toText.trim() ? draws.numberOf(toText) ?? toText.trim() : draws.latest;
     for (const number of [from, to]) {
       if (!draws.has(number)) {
         return { message: drawMissingMessage(number, draws) };

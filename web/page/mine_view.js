@@ -3,6 +3,7 @@
 
 import { grouped } from 'betquery/numbers.js';
 import { element, showValue } from 'betquery/view.js';
+import { levelName } from 'betquery/yuan.js';
 
 // The amounts a draw's announcement gives, by the file's column names.
 const AMOUNT_FIELDS = [
@@ -12,7 +13,6 @@ const AMOUNT_FIELDS = [
   ['ac2', '追加二等奖中奖注数'], ['ay2', '追加二等奖单注奖金（元）'],
   ['pool', '奖池（元）'], ['sales', '销售额（元）'],
 ];
-const LEVEL_NAMES = ['一', '二', '三', '四', '五', '六', '七', '八', '九'];
 
 // The form field of each column of a draw's row, for the message's mark.
 export function fieldOfColumn(column) {
@@ -142,7 +142,7 @@ function resultRow(result) {
   const unknown = result.unknown_levels ?? [];
   const prize = unknown.length
     ? element('td', { 'data-field': 'prize_yuan', 'data-unknown': unknown.join(' ') },
-      `${unknown.map((level) => `${LEVEL_NAMES[level - 1]}等奖`).join('、')}金额未公布`)
+      `${unknown.map(levelName).join('、')}金额未公布`)
     : yuanCell('prize_yuan', result.prize_yuan);
   return element('tr', { 'data-draw': result.draw_number },
     element('th', { scope: 'row' },

@@ -12,12 +12,16 @@ const highPoolEditions = new Set();
 export const multipleRange = { min: 1, max: 1 };
 
 // `core` is the module's answer of bet_rules.
+// The levels' names as the core writes them, 一等奖 first.
+export const levelNames = [];
+
 export function useRules(core) {
   editions.splice(0, editions.length, ...core.editions.map((each) =>
     ({ name: each.name, firstDraw: each.first_draw })));
   highPoolEditions.clear();
   core.editions.filter((each) => each.high_pool).forEach((each) => highPoolEditions.add(each.name));
   Object.assign(multipleRange, core.multiple);
+  levelNames.splice(0, levelNames.length, ...core.level_names);
 }
 
 const STORAGE_KEY = 'betquery.rules';

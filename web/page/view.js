@@ -4,9 +4,9 @@
 import { inputFields } from 'betquery/forms.js';
 import { amountTerms, grouped, oddsTexts, typeTerms } from 'betquery/numbers.js';
 import { shownGroups } from 'betquery/tab_groups.js';
+import { levelName } from 'betquery/yuan.js';
 
 // What the letters of a prize stand for, and the page's word when the module has stopped.
-const LETTER_PRIZES = { a: '一等奖', b: '二等奖', c: '三等奖' };
 export const STOPPED_MESSAGE = '计算模块出错已停止，结果无法显示。请重新载入本页。';
 // An answer the module gives only to a request the page should never make.
 export const PAGE_FAULT_MESSAGE = '本页出错，无法计算。请重新载入本页。';
@@ -89,7 +89,7 @@ export function legendText(root, addOn) {
   if (letters.length === 0) {
     return '';
   }
-  const text = `${letters.join('、')}：${letters.map((letter) => LETTER_PRIZES[letter]).join('、')}` +
+  const text = `${letters.join('、')}：${letters.map((letter) => levelName('abc'.indexOf(letter) + 1)).join('、')}` +
     '的单注奖金，浮动，每期开奖后公布';
   return addOn ? `${text}；带系数的（如1.8a）已含追加奖金。` : `${text}。`;
 }

@@ -1,10 +1,10 @@
 // The words of a prize in yuan at a real draw: the levels by their names, and what the page
 // says where the history cannot give an amount or a draw.
 
-const NUMERALS = ['一', '二', '三', '四', '五', '六', '七', '八', '九'];
+import { levelNames } from 'betquery/rules.js';
 
-// Level 1 → 一等奖.
-export const levelName = (level) => `${NUMERALS[level - 1] ?? level}等奖`;
+// Level 1 → 一等奖, in the core's words.
+export const levelName = (level) => levelNames[level - 1];
 
 // A level won whose amount the history lacks: named, in place of a total that would be wrong.
 export function unknownLevelsMessage(levels) {

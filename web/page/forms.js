@@ -8,6 +8,7 @@ import { mineTab } from 'betquery/mine.js';
 import { pickerTab } from 'betquery/picker.js';
 import { ticketTab } from 'betquery/ticket.js';
 import { trendTab } from 'betquery/trend_tab.js';
+import { wheelTab } from 'betquery/wheel.js';
 
 // How long typing may rest before a refused text counts as meant.
 export const PAUSE_MS = 800;
@@ -116,6 +117,7 @@ export const tabs = [
   drawTab,
   trendTab,
   pickerTab,
+  wheelTab,
   mineTab,
 ];
 

@@ -127,7 +127,7 @@ export function outcomesSection(tab) {
       element('output', { 'data-field': 'winning_odds' })),
     element('p', { class: 'outcomes-message', 'data-outcomes-message': '' }),
     element('p', { class: 'expected', 'data-expected': '' },
-      '这注彩票平均返还', element('span', { 'data-field': 'expected_yuan' }),
+      '这注彩票税前平均返还', element('span', { 'data-field': 'expected_yuan' }),
       '，即每投入 1 元平均返还', element('span', { 'data-field': 'return_rate' }),
       element('span', { 'data-field': 'estimated_from' })),
     element('div', { class: 'scroll' },

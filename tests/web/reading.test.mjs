@@ -113,7 +113,7 @@ describe('at phone widths nothing is cut and nothing scrolls sideways', { concur
 // Every text a player can see or hear on each tab of the page.
 async function everyText(page) {
   const texts = [];
-  for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖', '历史', '开奖', '走势', '我的']) {
+  for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖', '历史', '开奖', '走势', '机选', '旋转矩阵', '我的']) {
     await openTool(page, name);
     await settled(page);
     texts.push(await page.evaluate(() => [document.title, document.body.innerText,

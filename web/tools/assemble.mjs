@@ -1,6 +1,6 @@
 // Builds the page, one HTML file that needs nothing beside it: the style sheet inline,
-// emscripten's glue script, the WebAssembly module gzip-compressed in base64 (less than half
-// the size of it plain), the worker's script, which the page starts from its own text for long
+// emscripten's glue script, the WebAssembly module gzip-compressed in base64 by zopfli (less
+// than half the size of it plain, and some 5 % less than zlib's best), the worker's script, which the page starts from its own text for long
 // work, and the page's modules bundled by esbuild into one classic script, a
 // function called at once, so that none of their names joins the glue's in the global scope.
 // A classic script runs as the parser reaches it, where module scripts would each wait for a
@@ -11,9 +11,9 @@
 // which is how the page knows it may keep itself offline; alone it links nothing.
 //
 //   node assemble.mjs SHELL STYLE GLUE ENTRY OUTPUT [MANIFEST]   (the module is GLUE's .wasm)
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, relative, resolve } from 'node:path';
-import { gzipSync } from 'node:zlib';
 
 import { esbuild } from './esbuild.mjs';
 
@@ -85,5 +85,6 @@ const page = readFileSync(shellPath, 'utf8')
   .replace('/*@PAGE@*/', () => inScript(bundles[0].outputFiles[0].text.trim()))
   .replace('/*@WORKER@*/', () => inScript(bundles[1].outputFiles[0].text.trim()))
   .replace('/*@WASM@*/', () =>
-    gzipSync(readFileSync(gluePath.replace(/\.js$/, '.wasm')), { level: 9 }).toString('base64'));
+    execFileSync('zopfli', ['--i5', '--gzip', '-c', gluePath.replace(/\.js$/, '.wasm')],
+                 { maxBuffer: 64 << 20 }).toString('base64'));
 writeFileSync(outputPath, page);

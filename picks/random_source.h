@@ -15,10 +15,10 @@ class RandomSource {
     virtual uint32_t Next() = 0;
 };
 
-// The operating system's randomness (getrandom on Linux; under emscripten getentropy, which is
-// the browser's crypto.getRandomValues), asked for a block at a time. If the system cannot give
-// any, it throws std::system_error on Linux and stops the page's module in the browser: there is
-// no weaker source to fall back on.
+// The operating system's randomness (getrandom on Linux, BCryptGenRandom on Windows; under
+// emscripten getentropy, which is the browser's crypto.getRandomValues), asked for a block at a
+// time. If the system cannot give any, it throws std::system_error, and in the browser stops the
+// page's module: there is no weaker source to fall back on.
 class SystemRandom final : public RandomSource {
   public:
     uint32_t Next() override;

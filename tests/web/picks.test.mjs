@@ -61,6 +61,14 @@ const shownPossible = (page) => ticketPanel(page).locator('[data-field="pick_pos
 const pickedLines = (page) => ticketPanel(page).locator('[data-field="pick_line"]').allTextContents();
 const ticketBox = (page) => page.getByLabel('投注号码（可粘贴）');
 
+// The slip as 历史 lists it, once it lists that many lines.
+async function historyLines(page, count) {
+  const lines = page.locator('[data-form="history"] [data-history-ticket] li');
+  await page.waitForFunction((n) =>
+    document.querySelectorAll('[data-form="history"] [data-history-ticket] li').length === n, count);
+  return lines.allTextContents();
+}
+
 // The numbers of a line in the notation "03 08 11 20 27 + 05 09", per zone.
 function zonesOf(line) {
   const [basic, special] = line.split(' + ').map((zone) => zone.split(' ').map(Number));
@@ -199,9 +207,7 @@ describe('picks: 机选, 机选5注 and 机选10注', () => {
         assert.equal(shown.bets, String(slip.bets));
         assert.equal(shown.cost, String(slip.cost));
         await openTool(page, '历史');
-        // 历史 shows the slip line by line, each with its number.
-        assert.deepEqual(await page.locator('[data-history-ticket] li').allTextContents(),
-                         picked.map((line, i) => `第${i + 1}行 ${line}`));
+        assert.deepEqual(await historyLines(page, picked.length), picked.map((line, i) => `第${i + 1}行 ${line}`));
         assert.deepEqual(problems, []);
       } finally {
         await close();
@@ -331,8 +337,7 @@ describe('picks: 机选 in the 选号 group', () => {
       assert.equal(shown.bets, String(slip.bets));
       assert.equal(shown.bets, String(10 * binomial(6, 5)));
       await openTool(page, '历史');
-      assert.deepEqual(await page.locator('[data-history-ticket] li').allTextContents(),
-                       lines.map((line, i) => `第${i + 1}行 ${line}`));
+      assert.deepEqual(await historyLines(page, lines.length), lines.map((line, i) => `第${i + 1}行 ${line}`));
       // Back in 选号, a pick the choice cannot give is refused in betcalc's words.
       await openTool(page, '机选');
       await picker(page).getByLabel('前区个数').selectOption('18');

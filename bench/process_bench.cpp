@@ -1,7 +1,7 @@
 // betcalc as a whole process: a ticket checked against a draw number, which reads the history
-// it carries, and the wheels of 16 numbers the tables hold that take longest to answer, proof
-// and outcome table included, each against betcalc compound 7 3, run in turns; each should take
-// at most 1.5 times as long. Each run is timed from posix_spawn until waitpid returns.
+// it carries, the stats of that whole history, and the wheels of 16 numbers the tables hold
+// that take longest to answer, proof and outcome table included, each against betcalc compound
+// 7 3, run in turns; each should take at most 1.5 times as long. Each run is timed from posix_spawn until waitpid returns.
 //
 //   process_bench BETCALC [RUNS]
 #include <spawn.h>
@@ -71,10 +71,11 @@ int main(int argc, char** argv) {
     const std::string sixteen = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 + 01 02";
     Command wheel44{"wheel 16 numbers 中4保4", {"wheel", sixteen, "--guarantee", "4:4"}, {}};
     Command wheel54{"wheel 16 numbers 中5保4", {"wheel", sixteen, "--guarantee", "5:4"}, {}};
-    const std::vector<Command*> measured{&ticket, &wheel44, &wheel54};
+    Command stats{"stats", {"stats"}, {}};
+    const std::vector<Command*> measured{&ticket, &stats, &wheel44, &wheel54};
     // A few runs first, so that all start from a warm page cache.
     for (int run = -5; run < runs; ++run) {
-        for (Command* command : {&ticket, &wheel44, &wheel54, &baseline}) {
+        for (Command* command : {&ticket, &stats, &wheel44, &wheel54, &baseline}) {
             if (!TimeRun(program, *command)) {
                 std::fprintf(stderr, "betcalc %s failed\n", command->name);
                 return 2;

@@ -5,7 +5,8 @@
 # way, the time of each step of each program's start, a query through each real window against
 # the bare computation,
 # the long soak of each window (all under Wine inside Xvfb), the fuzzers' long run, and the web
-# page (its queries as WebAssembly, its load time and size; bench/web/measure.sh). Installs
+# page (its queries as WebAssembly, its load time and size; bench/web/measure.sh), and the
+# draws a player reads (betcalc stats, the 走势 tab; bench/trends_measure.sh). Installs
 # what is missing and builds what it needs. About twenty minutes.
 #
 #   bench/run.sh [--quick]     (--quick: few repetitions and the short soak, to try the script)
@@ -49,6 +50,7 @@ fuzz_seconds=300
 [[ $quick == --quick ]] && fuzz_seconds=20
 tests/fuzz/run-long.sh "$fuzz_seconds" >"$work/fuzz.txt" 2>&1 || status=1
 bench/web/measure.sh "$native" "$web" "$work" "$quick" || status=1
+bench/trends_measure.sh "$native" "$web" "$work" "$quick" || status=1
 
 # A soak's line for the report: its counts and times, or where it failed.
 soak_cell() {
@@ -228,6 +230,8 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     done
     echo
     "$native/bench/wheel_sizes"
+    echo
+    cat "$work/trends.md" 2>/dev/null || echo "**not measured** (bench/trends_measure.sh failed)"
 } >bench/results.md
 
 cat bench/results.md

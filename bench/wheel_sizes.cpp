@@ -24,7 +24,7 @@ int main() {
     int belowGreedy = 0;
     int rows = 0;
     for (const bet::ShippedWheel& w : bet::ShippedWheels()) {
-        const auto lines = static_cast<long long>(w.ranks.size());
+        const auto lines = static_cast<long long>(w.lines);
         const long long bound = bet::LowerBound(w.v, w.g);
         const auto record = bet::BestKnownLines(w.v, w.g);
         std::string reached;

@@ -27,7 +27,7 @@ std::optional<int64_t> WheelSize(int32_t v, Guarantee g) {
         return Choose(v, kBasicNumbersPerBet);
     }
     const ShippedWheel* found = Shipped(v, g);
-    return found ? std::optional<int64_t>(static_cast<int64_t>(found->ranks.size())) : std::nullopt;
+    return found ? std::optional<int64_t>(found->lines) : std::nullopt;
 }
 
 std::optional<std::vector<Positions>> WheelLines(int32_t v, Guarantee g) {
@@ -39,9 +39,19 @@ std::optional<std::vector<Positions>> WheelLines(int32_t v, Guarantee g) {
         return std::nullopt;
     }
     std::vector<Positions> lines;
-    lines.reserve(found->ranks.size());
-    for (const uint16_t rank : found->ranks) {
-        lines.push_back(LineOfRank(rank));
+    lines.reserve(static_cast<size_t>(found->lines));
+    int32_t rank = 0;
+    int32_t gap = 0;
+    int32_t shift = 0;
+    for (const uint8_t byte : found->packed) {
+        gap |= (byte & 0x7f) << shift;
+        shift += 7;
+        if ((byte & 0x80) == 0) {
+            rank += gap;
+            lines.push_back(LineOfRank(rank));
+            gap = 0;
+            shift = 0;
+        }
     }
     return lines;
 }

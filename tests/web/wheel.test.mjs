@@ -112,6 +112,26 @@ describe('旋转矩阵', () => {
     await close();
   });
 
+  test('机选 picks a pool of the shape on show, and its wheel follows', async () => {
+    const { page, problems, close } = await openPage(browser,
+      wheelLink('01 02 03 04 05 06 07 08 09 10 + 01 02 03', '4:3'));
+    const wheel = page.locator('[data-form="wheel"]');
+    const pools = new Set();
+    for (let i = 0; i < 3; ++i) {
+      await wheel.getByRole('button', { name: '机选', exact: true }).click();
+      const pool = await wheel.locator('[data-wheel-input="pool"]').inputValue();
+      const [basic, special] = pool.split('+').map((zone) => zone.trim().split(' '));
+      assert.equal(basic.length, 10, pool);
+      assert.equal(special.length, 3, pool);
+      assert.deepEqual((await shown(page)).lines, expected(pool, '4:3').lines);
+      pools.add(pool);
+    }
+    // Three pools of C(35,10)·C(12,3) alike would be no random pick.
+    assert.ok(pools.size > 1);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+
   test('a pool too small is named, and a guarantee over the cap gives way', async () => {
     const { page, problems, close } = await openPage(browser,
       wheelLink('01 02 03 04 05 + 01 02', '3:3'));

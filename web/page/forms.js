@@ -5,6 +5,7 @@
 import { drawTab } from 'betquery/draw_tab.js';
 import { historyTab } from 'betquery/history.js';
 import { mineTab } from 'betquery/mine.js';
+import { pickerTab } from 'betquery/picker.js';
 import { ticketTab } from 'betquery/ticket.js';
 import { trendTab } from 'betquery/trend_tab.js';
 import { wheelTab } from 'betquery/wheel.js';
@@ -115,6 +116,7 @@ export const tabs = [
   historyTab,
   drawTab,
   trendTab,
+  pickerTab,
   wheelTab,
   mineTab,
 ];

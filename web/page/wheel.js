@@ -8,6 +8,9 @@ import { CHINESE } from 'betquery/yuan.js';
 import { POOL_LENGTH, WheelView, renderWheelTab } from 'betquery/wheel_view.js';
 
 const FIRST_GUARANTEE = '3:3';
+// 机选 keeps the pool's shape, or picks this one for a pool that has none yet.
+const FIRST_SHAPE = { basic: 8, special: 2 };
+const SHAPES = { basic: [6, 20], special: [2, 12] };
 const NO_POOL_MESSAGE = '请选出6到20个前区号码和2到12个后区号码。';
 const REFUSED_MESSAGE = '这个号码池无法组成旋转矩阵。';
 
@@ -50,6 +53,10 @@ class WheelTab {
   listen() {
     const on = (type, handler) => this.panel.addEventListener(type, this.controller.guard(handler));
     on('click', (event) => {
+      if (event.target.closest('[data-wheel-action="random"]')) {
+        this.pickPool();
+        return;
+      }
       const ball = event.target.closest('[data-wheel-ball]');
       if (!ball) {
         return;
@@ -73,6 +80,22 @@ class WheelTab {
         this.compute();
       }
     });
+  }
+
+  // A pool at random, as betcalc pick draws one line of its shape.
+  pickPool() {
+    const chosen = chosenOf(this.texts[0]);
+    const within = (zone) => chosen[zone].size >= SHAPES[zone][0] && chosen[zone].size <= SHAPES[zone][1];
+    const shape = within('basic') && within('special')
+      ? `${chosen.basic.size}+${chosen.special.size}`
+      : `${FIRST_SHAPE.basic}+${FIRST_SHAPE.special}`;
+    const answer = this.controller.bridge.run(['--json', 'pick', '1', '--shape', shape]);
+    if (answer.error || answer.status !== 0) {
+      this.refuse(PAGE_FAULT_MESSAGE);
+      return;
+    }
+    [this.texts[0]] = answer.answer.picks;
+    this.compute();
   }
 
   show() {

@@ -41,7 +41,9 @@ export function renderWheelTab(tab) {
         element('input', { id: 'wheel-pool', type: 'text', 'data-wheel-input': 'pool',
                            autocomplete: 'off', spellcheck: 'false', enterkeyhint: 'done',
                            maxlength: String(POOL_LENGTH),
-                           placeholder: '01 03 05 07 09 11 13 15 + 02 06' }))));
+                           placeholder: '01 03 05 07 09 11 13 15 + 02 06' }),
+        element('button', { type: 'button', class: 'small', 'data-wheel-action': 'random' },
+          '机选'))));
   const guarantee = element('div', { class: 'line' },
     element('label', { for: 'wheel-guarantee' }, '保证'),
     element('div', { class: 'line-input' },

@@ -331,7 +331,9 @@ describe('picks: 机选 in the 选号 group', () => {
       assert.equal(shown.bets, String(slip.bets));
       assert.equal(shown.bets, String(10 * binomial(6, 5)));
       await openTool(page, '历史');
-      assert.equal(await page.locator('[data-history-ticket]').textContent(), lines.join('\n'));
+      // 历史 shows the slip line by line, each with its number.
+      assert.deepEqual(await page.locator('[data-history-ticket] li').allTextContents(),
+                       lines.map((line, i) => `第${i + 1}行 ${line}`));
       // Back in 选号, a pick the choice cannot give is refused in betcalc's words.
       await openTool(page, '机选');
       await picker(page).getByLabel('前区个数').selectOption('18');

@@ -42,12 +42,12 @@ foreach(row IN LISTS rows)
         math(EXPR size "${size} + 1")
     endforeach()
     string(APPEND ranks "    ${bytes}\n")
-    string(APPEND wheels
-        "    {${v}, {${p}, ${t}}, ${greedy}, ${count}, {kRanks.data() + ${offset}, ${size}}},\n")
+    string(APPEND wheels "    {${v}, ${p}, ${t}, ${greedy}, ${count}, ${size}},\n")
     math(EXPR offset "${offset} + ${size}")
 endforeach()
 file(WRITE ${OUT} "// Written from data/wheels.txt while building; do not edit.
 #include <array>
+#include <vector>
 
 #include \"wheels/shipped_wheels.h\"
 
@@ -57,13 +57,33 @@ namespace {
 constexpr std::array<uint8_t, ${offset}> kRanks{
 ${ranks}};
 
-constexpr ShippedWheel kWheels[]{
+// Small fields, as the page carries the table: each wheel's bytes follow the last one's.
+struct Row {
+    uint8_t v;
+    uint8_t p;
+    uint8_t t;
+    uint16_t greedy;
+    uint16_t lines;
+    uint16_t bytes;
+};
+
+constexpr Row kRows[]{
 ${wheels}};
 
 }  // namespace
 
 std::span<const ShippedWheel> ShippedWheels() {
-    return kWheels;
+    static const std::vector<ShippedWheel> wheels = [] {
+        std::vector<ShippedWheel> all;
+        size_t offset = 0;
+        for (const Row& row : kRows) {
+            all.push_back({row.v, {row.p, row.t}, row.greedy, row.lines,
+                           {kRanks.data() + offset, row.bytes}});
+            offset += row.bytes;
+        }
+        return all;
+    }();
+    return wheels;
 }
 
 }  // namespace bet

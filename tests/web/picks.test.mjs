@@ -331,7 +331,6 @@ describe('picks: 机选 in the 选号 group', () => {
       assert.equal(shown.bets, String(slip.bets));
       assert.equal(shown.bets, String(10 * binomial(6, 5)));
       await openTool(page, '历史');
-      // 历史 shows the slip line by line, each with its number.
       assert.deepEqual(await page.locator('[data-history-ticket] li').allTextContents(),
                        lines.map((line, i) => `第${i + 1}行 ${line}`));
       // Back in 选号, a pick the choice cannot give is refused in betcalc's words.

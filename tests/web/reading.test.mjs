@@ -218,9 +218,9 @@ test('a legend wherever letters appear, naming the add-on when it is priced', as
 test('the tab list keeps its navigation landmark', async () => {
   const { page, problems, close } = await openPage(browser);
   const nav = page.getByRole('navigation', { name: '投注方式' });
-  // The tabs are the tools of the group on show, the four calculators, out of all ten.
+  // The tabs are the tools of the group on show, the four calculators, out of all eleven.
   assert.equal(await nav.getByRole('tab').count(), 4);
-  assert.equal(await nav.getByRole('tab', { includeHidden: true }).count(), 10);
+  assert.equal(await nav.getByRole('tab', { includeHidden: true }).count(), 11);
   assert.equal(await page.getByRole('tablist').count(), 1);
   assert.deepEqual(problems, []);
   await close();

@@ -2,19 +2,17 @@
 // `betcalc wheel` gives for them, proven by the core before it is shown. The address carries
 // both as #wheel/POOL/P:T, the pool in the ticket notation.
 
-import { TEXT_LENGTHS } from 'betquery/ticket_view.js';
+import { TEXT_LENGTHS, twoDigits } from 'betquery/ticket_view.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
 import { CHINESE } from 'betquery/yuan.js';
 import { POOL_LENGTH, WheelView, renderWheelTab } from 'betquery/wheel_view.js';
 
 const FIRST_GUARANTEE = '3:3';
-// 机选 keeps the pool's shape, or picks this one for a pool that has none yet.
-const FIRST_SHAPE = { basic: 8, special: 2 };
-const SHAPES = { basic: [6, 20], special: [2, 12] };
+// 机选 keeps the pool's shape, or picks this one for a pool that has none a wheel takes.
+const FIRST_SHAPE = '8+2';
 const NO_POOL_MESSAGE = '请选出6到20个前区号码和2到12个后区号码。';
 const REFUSED_MESSAGE = '这个号码池无法组成旋转矩阵。';
 
-const twoDigits = (number) => String(number).padStart(2, '0');
 
 // The numbers of each zone a pool's notation names; the page only splits it, the core reads it.
 function chosenOf(text) {
@@ -84,11 +82,9 @@ class WheelTab {
 
   // A pool at random, as betcalc pick draws one line of its shape.
   pickPool() {
-    const chosen = chosenOf(this.texts[0]);
-    const within = (zone) => chosen[zone].size >= SHAPES[zone][0] && chosen[zone].size <= SHAPES[zone][1];
-    const shape = within('basic') && within('special')
-      ? `${chosen.basic.size}+${chosen.special.size}`
-      : `${FIRST_SHAPE.basic}+${FIRST_SHAPE.special}`;
+    const { basic, special } = chosenOf(this.texts[0]);
+    const shape = basic.size >= 6 && basic.size <= 20 && special.size >= 2
+      ? `${basic.size}+${special.size}` : FIRST_SHAPE;
     const answer = this.controller.bridge.run(['--json', 'pick', '1', '--shape', shape]);
     if (answer.error || answer.status !== 0) {
       this.refuse(PAGE_FAULT_MESSAGE);

@@ -3,13 +3,13 @@
 // chance the guarantee applies and each level's chance. It reads and computes nothing.
 
 import { grouped } from 'betquery/numbers.js';
+import { twoDigits } from 'betquery/ticket_view.js';
 import { element, outcomesSection } from 'betquery/view.js';
 import { levelName } from 'betquery/yuan.js';
 
 export const POOL_LENGTH = 200;
 const ZONES = { basic: { size: 35, name: '前区' }, special: { size: 12, name: '后区' } };
 
-const twoDigits = (number) => String(number).padStart(2, '0');
 
 function grid(zone) {
   const { size, name } = ZONES[zone];
@@ -22,8 +22,7 @@ function grid(zone) {
 }
 
 const RESULTS = [
-  { field: 'wheel_count', label: '注数（行）', unit: '行' },
-  { field: 'wheel_bets', label: '单式注数', unit: '注' },
+  { field: 'wheel_count', label: '注数', unit: '行' },
   { field: 'wheel_cost', label: '购买所需金额', unit: '元' },
   { field: 'wheel_lower_bound', label: '至少需要', unit: '行' },
   { field: 'wheel_record', label: '已知最好', unit: '行' },
@@ -33,7 +32,6 @@ const RESULTS = [
 export function renderWheelTab(tab) {
   const pool = element('fieldset', { class: 'ticket-numbers' },
     element('legend', {}, '号码池'),
-    element('p', { class: 'hint' }, '点选6到20个前区号码和2到12个后区号码，每行都带全部后区号码。'),
     grid('basic'), grid('special'),
     element('div', { class: 'line' },
       element('label', { for: 'wheel-pool' }, '号码池（可粘贴）'),
@@ -126,7 +124,7 @@ export class WheelView {
     this.field('wheel_proof').textContent =
       `已逐一验证：从这 ${values.pool_size} 个号码中任取 ${p} 个（共 ${grouped(values.checked)} 种），都至少有一注中 ${t} 个。`;
     const texts = {
-      wheel_count: grouped(values.lines.length), wheel_bets: grouped(values.bets),
+      wheel_count: grouped(values.lines.length),
       wheel_cost: grouped(values.cost), wheel_lower_bound: grouped(values.lower_bound),
       wheel_record: values.record === null ? '未知' : grouped(values.record),
       wheel_trigger: values.trigger_fraction,
@@ -139,9 +137,9 @@ export class WheelView {
       element('li', { 'data-field': 'wheel_line' }, line)));
     const send = this.panel.querySelector('[data-wheel-send]');
     if (links) {
-      send.append('把这些注：', element('a', { href: links.ticket, 'data-wheel-link': 'ticket' },
+      send.append(element('a', { href: links.ticket, 'data-wheel-link': 'ticket' },
         '送去对奖'), ' · ', element('a', { href: links.history, 'data-wheel-link': 'history' },
-        '按历史开奖对奖'));
+        '历史对奖'));
     } else {
       send.append('注数太多，无法送去对奖。');
     }
@@ -151,7 +149,7 @@ export class WheelView {
   showOutcomes(values) {
     const levels = this.panel.querySelector('[data-wheel-levels]');
     levels.replaceChildren(element('table', { 'data-field': 'wheel_levels' },
-      element('caption', {}, `所有 ${grouped(values.draws)} 种开奖中，至少一注中得该奖的机会`),
+      element('caption', {}, '至少一注中得该奖的机会'),
       element('thead', {}, element('tr', {},
         ...['奖级', '开奖数', '机会'].map((h) => element('th', { scope: 'col' }, h)))),
       element('tbody', {}, ...values.levels.map((level) => element('tr', {},

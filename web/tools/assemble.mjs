@@ -1,7 +1,7 @@
 // Builds the page, one HTML file that needs nothing beside it: the style sheet inline,
-// emscripten's glue script, the WebAssembly module gzip-compressed by zopfli in base64 (less
-// than half the size of it plain), the worker's script, which the page starts from its own text
-// for long work, and the page's modules bundled by esbuild into one classic script, a
+// emscripten's glue script, the WebAssembly module gzip-compressed in base64 by zopfli (less
+// than half the size of it plain, and some 5 % less than zlib's best), the worker's script, which the page starts from its own text for long
+// work, and the page's modules bundled by esbuild into one classic script, a
 // function called at once, so that none of their names joins the glue's in the global scope.
 // A classic script runs as the parser reaches it, where module scripts would each wait for a
 // fetch of their own and let the browser paint a half-built page in between. All three are
@@ -11,14 +11,11 @@
 // which is how the page knows it may keep itself offline; alone it links nothing.
 //
 //   node assemble.mjs SHELL STYLE GLUE ENTRY OUTPUT [MANIFEST]   (the module is GLUE's .wasm)
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join, relative, resolve } from 'node:path';
-import { createRequire } from 'node:module';
 
 import { esbuild } from './esbuild.mjs';
-
-// zopfli writes gzip that any gzip reader reads, some 4 % smaller than zlib's best.
-const zopfli = createRequire(import.meta.url)('@gfx/zopfli');
 
 const [shellPath, stylePath, gluePath, entryPath, outputPath, manifestPath] = process.argv.slice(2);
 
@@ -81,12 +78,13 @@ function siteLinks() {
 }
 
 const inScript = (code) => code.replaceAll('</script', '<\\/script');
-const wasm = await zopfli.gzipAsync(readFileSync(gluePath.replace(/\.js$/, '.wasm')), { numiterations: 15 });
 const page = readFileSync(shellPath, 'utf8')
   .replace('<!--@LINKS@-->', siteLinks)
   .replace('/*@STYLE@*/', () => minified(readFileSync(stylePath, 'utf8'), 'css'))
   .replace('/*@GLUE@*/', () => inScript(minified(readFileSync(gluePath, 'utf8'), 'js')))
   .replace('/*@PAGE@*/', () => inScript(bundles[0].outputFiles[0].text.trim()))
   .replace('/*@WORKER@*/', () => inScript(bundles[1].outputFiles[0].text.trim()))
-  .replace('/*@WASM@*/', () => Buffer.from(wasm).toString('base64'));
+  .replace('/*@WASM@*/', () =>
+    execFileSync('zopfli', ['--i5', '--gzip', '-c', gluePath.replace(/\.js$/, '.wasm')],
+                 { maxBuffer: 64 << 20 }).toString('base64'));
 writeFileSync(outputPath, page);

@@ -9,6 +9,7 @@ import { rememberedRules, rememberRules, Rules, useRules } from 'betquery/rules.
 import { RulesBar } from 'betquery/rules_bar.js';
 import { keepForOffline } from 'betquery/offline.js';
 import { DrawList } from 'betquery/draw_list.js';
+import { watchWideTables } from 'betquery/wide_tables.js';
 
 class Controller {
   constructor(bridge) {
@@ -44,6 +45,7 @@ class Controller {
     this.guard(() => this.showAll(true))();
     history.replaceState(null, '', this.state.address());
     this.listen();
+    watchWideTables(document.querySelector('[data-forms]'));
   }
 
   // On opening, the results on show are painted first; their outcomes, the hidden calculators

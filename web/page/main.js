@@ -203,8 +203,10 @@ class Controller {
       return;
     }
     this.state.form = form;
-    this.showTab();
+    // The new tool's entry first: a tool that writes its address as it shows writes it there,
+    // not over the entry of the tool before, which Back returns to.
     history.pushState(null, '', this.state.address());
+    this.showTab();
     document.getElementById(`tab-${form}`).focus();
   }
 

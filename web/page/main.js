@@ -10,6 +10,7 @@ import { RulesBar } from 'betquery/rules_bar.js';
 import { keepForOffline } from 'betquery/offline.js';
 import { DrawList } from 'betquery/draw_list.js';
 import { watchWideTables } from 'betquery/wide_tables.js';
+import { addShareButtons } from 'betquery/share.js';
 
 class Controller {
   constructor(bridge) {
@@ -46,6 +47,7 @@ class Controller {
     history.replaceState(null, '', this.state.address());
     this.listen();
     watchWideTables(document.querySelector('[data-forms]'));
+    addShareButtons(document.querySelector('[data-forms]'));
   }
 
   // On opening, the results on show are painted first; their outcomes, the hidden calculators

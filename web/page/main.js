@@ -26,6 +26,7 @@ class Controller {
     this.bar = new RulesBar(document.querySelector('nav.tabs'),
                             this.guard((chosen) => this.chooseRules(chosen)));
     this.timers = new Map();
+    this.landing = false;
     // The tool each group showed last, which tapping the group brings back.
     this.lastTool = new Map();
     this.outcomeCache = new Map();
@@ -167,6 +168,12 @@ class Controller {
                       this.view.groups.find((group) => group.id === button.dataset.group).forms[0]);
       }
     });
+    // A link followed inside the page (a winning draw in 历史) lands on the answer it names.
+    on(main, 'click', (event) => {
+      if (event.target.closest('a[href^="#"]')) {
+        this.landing = true;
+      }
+    });
     on(window, 'popstate', () => this.followAddress());
     on(window, 'hashchange', () => this.followAddress());
   }
@@ -231,6 +238,22 @@ class Controller {
     if (location.hash !== this.state.address() && this.state.readAddress(location.hash)) {
       this.bar.show(this.state.rules);
       this.showAll();
+    }
+    if (this.landing) {
+      this.landing = false;
+      this.land();
+    }
+  }
+
+  // The prize in view and focused, or the answer where there is none, rather than whatever
+  // part of the new tool lies where the page was scrolled to.
+  land() {
+    const answer = document.querySelector(`[data-form="${this.state.form}"] .answer`);
+    const target = answer?.querySelector('[data-field="prize_yuan"]')?.closest('.result') ?? answer;
+    if (target) {
+      target.tabIndex = -1;
+      target.focus({ preventScroll: true });
+      target.scrollIntoView({ block: 'center' });
     }
   }
 

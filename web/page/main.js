@@ -10,6 +10,8 @@ import { RulesBar } from 'betquery/rules_bar.js';
 import { keepForOffline } from 'betquery/offline.js';
 import { DrawList } from 'betquery/draw_list.js';
 import { DataLine } from 'betquery/data_line.js';
+import { watchWideTables } from 'betquery/wide_tables.js';
+import { addShareButtons } from 'betquery/share.js';
 
 class Controller {
   constructor(bridge) {
@@ -25,6 +27,7 @@ class Controller {
     this.bar = new RulesBar(document.querySelector('nav.tabs'),
                             this.guard((chosen) => this.chooseRules(chosen)));
     this.timers = new Map();
+    this.landing = false;
     // The tool each group showed last, which tapping the group brings back.
     this.lastTool = new Map();
     this.outcomeCache = new Map();
@@ -48,6 +51,8 @@ class Controller {
     this.guard(() => this.showAll(true))();
     history.replaceState(null, '', this.state.address());
     this.listen();
+    watchWideTables(document.querySelector('[data-forms]'));
+    addShareButtons(document.querySelector('[data-forms]'));
   }
 
   // On opening, the results on show are painted first; their outcomes, the hidden calculators
@@ -168,6 +173,12 @@ class Controller {
                       this.view.groups.find((group) => group.id === button.dataset.group).forms[0]);
       }
     });
+    // A link followed inside the page (a winning draw in 历史) lands on the answer it names.
+    on(main, 'click', (event) => {
+      if (event.target.closest('a[href^="#"]')) {
+        this.landing = true;
+      }
+    });
     on(window, 'popstate', () => this.followAddress());
     on(window, 'hashchange', () => this.followAddress());
   }
@@ -206,8 +217,10 @@ class Controller {
       return;
     }
     this.state.form = form;
-    this.showTab();
+    // The new tool's entry first: a tool that writes its address as it shows writes it there,
+    // not over the entry of the tool before, which Back returns to.
     history.pushState(null, '', this.state.address());
+    this.showTab();
     document.getElementById(`tab-${form}`).focus();
   }
 
@@ -230,6 +243,22 @@ class Controller {
     if (location.hash !== this.state.address() && this.state.readAddress(location.hash)) {
       this.bar.show(this.state.rules);
       this.showAll();
+    }
+    if (this.landing) {
+      this.landing = false;
+      this.land();
+    }
+  }
+
+  // The prize in view and focused, or the answer where there is none, rather than whatever
+  // part of the new tool lies where the page was scrolled to.
+  land() {
+    const answer = document.querySelector(`[data-form="${this.state.form}"] .answer`);
+    const target = answer?.querySelector('[data-field="prize_yuan"]')?.closest('.result') ?? answer;
+    if (target) {
+      target.tabIndex = -1;
+      target.focus({ preventScroll: true });
+      target.scrollIntoView({ block: 'center' });
     }
   }
 

@@ -18,6 +18,11 @@ export const TEXT_LENGTHS = { ticket: 1000, draw: 100 };
 
 export const ZONE_NAMES = { basic: '前区', special: '后区' };
 export const STATE_NAMES = { none: '未选', drag: '托码', banker: '胆码', excluded: '杀号' };
+
+// A slip's line as terms that end at its "+", so that a narrow column breaks it between its
+// zones and never inside one.
+const zoneTerms = (ticket) => ticket.split(/(?<=\+)/).map((text) => ({ text }));
+
 // A chosen ball is pressed, drag, banker or kept out alike; its name says which. ("mixed" would
 // be read as half pressed, which a banker is not.)
 export const PRESSED = { none: 'false', drag: 'true', banker: 'true', excluded: 'true' };
@@ -217,10 +222,10 @@ export class TicketView {
       element('thead', {}, element('tr', {}, ...header.map((text) =>
         element('th', { scope: 'col' }, text)))),
       element('tbody', {}, ...lines.map((each, i) => element('tr', { 'data-line': String(i + 1) },
-        element('th', { scope: 'row', class: 'slip-ticket' }, ...termNodes(typeTerms(each.ticket))),
+        element('th', { scope: 'row', class: 'slip-ticket' }, ...termNodes(zoneTerms(each.ticket))),
         element('td', {}, ...countNodes(each.bets, '注')),
         element('td', {}, ...countNodes(each.cost, '元')),
-        ...(each.draw ? [element('td', {}, element('span', { class: 'term' }, each.hit_type)),
+        ...(each.draw ? [element('td', {}, ...termNodes(typeTerms(each.hit_type))),
                          prize(each)] : []))))));
   }
 

@@ -1,0 +1,114 @@
+// Tables on a narrow phone: every table the page draws either fits the screen with all its
+// columns, or says that it slides sideways and keeps its first column in view while the last
+// columns slide in beside it, never under it; and the page itself never scrolls sideways.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { drawOf, ticketFor } from './support/draws.mjs';
+import { keepTicket } from './support/mine.mjs';
+import { launch, openPage } from './support/page.mjs';
+
+const draw = drawOf('26095');
+const wide = ticketFor('wide', draw).notation;
+const slip = `${wide}; ${ticketFor('compound', draw).notation}; ${ticketFor('mixed', draw).notation}`;
+const encoded = (...parts) => parts.map(encodeURIComponent).join('/');
+
+// Each table with the link that shows it and what a player does there first.
+const tables = [
+  { name: '对奖 levels won, with 追加', link: `#2026-addon/ticket/${encoded(wide, '26095')}`,
+    table: '[data-field="wins"]' },
+  { name: '对奖 a slip\'s lines with 中出 and 奖金', link: `#ticket/${encoded(slip, '26095')}`,
+    table: '[data-field="slip_lines"]' },
+  { name: '历史 the winning draws', link: `#history/${encoded(wide, '26001', '26133')}`,
+    table: '[data-field="history_wins"]' },
+  { name: '开奖 the levels, basic and 追加', link: '#draw/26095', table: '[data-field="draw_levels"]' },
+  { name: '我的 a kept ticket with 税后', link: '#mine', table: '.my-results',
+    act: (page) => keepTicket(page, { name: '周末票', ticket: wide, from: '26090', to: '26100' }) },
+];
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
+
+// Where the text of each row's cells lies, the hint above the table's box and how far the box scrolls.
+function layout(table) {
+  const box = table.closest('.scroll');
+  const hint = box.previousElementSibling?.matches('[data-swipe-hint]') ? box.previousElementSibling : null;
+  const rect = (node) => node.getBoundingClientRect().toJSON();
+  return {
+    width: window.innerWidth,
+    pageWidth: document.documentElement.scrollWidth,
+    box: { ...rect(box), scrollWidth: box.scrollWidth, clientWidth: box.clientWidth, scrollLeft: box.scrollLeft },
+    hint: hint && !hint.hidden && hint.getClientRects().length ? { text: hint.textContent, ...rect(hint) } : null,
+    // Each cell's text as it lies, which is what must be seen.
+    rows: [...table.querySelectorAll('tbody > tr')].map((row) => [...row.cells].map((cell) => {
+      const range = document.createRange();
+      range.selectNodeContents(cell);
+      return { text: cell.textContent, ...range.getBoundingClientRect().toJSON() };
+    })),
+  };
+}
+
+for (const width of [320, 360]) {
+  for (const { name, link, table, act } of tables) {
+    test(`${name} at ${width} px: fits, or slides with its first column in view`, async () => {
+      const { page, problems, close } = await openPage(browser, link, { width, height: 700 });
+      try {
+        await act?.(page);
+        const shown = page.locator(`[data-form]:not([hidden]) ${table}`).first();
+        await shown.locator('tbody tr').first().waitFor();
+        const before = await shown.evaluate(layout);
+        assert.ok(before.rows.length > 0 && before.rows.every((row) => row.length >= 3), name);
+        assert.ok(before.pageWidth <= before.width, `the page is ${before.pageWidth} px wide`);
+        // The box clips what it does not show: a cell must lie within it, on the screen.
+        const within = (cell, box) => cell.left >= Math.max(box.left, 0) - 0.5 &&
+          cell.right <= Math.min(box.right, width) + 0.5;
+        const fits = before.box.scrollWidth <= before.box.clientWidth + 1 &&
+          before.rows.flat().every((cell) => within(cell, before.box));
+        if (fits) {
+          assert.equal(before.hint, null, 'a table that fits says nothing of sliding');
+          assert.deepEqual(problems, []);
+          return;
+        }
+        assert.match(before.hint?.text ?? '', /左右滑动/, 'a table wider than the screen says it slides');
+        assert.ok(before.hint.left >= 0 && before.hint.right <= width, 'the word is on the screen');
+        assert.ok(before.box.right <= width + 0.5, 'the box itself stays on the screen');
+        // The player swipes the table to its end.
+        await shown.scrollIntoViewIfNeeded();
+        const box = await shown.evaluate((node) => node.closest('.scroll').getBoundingClientRect().toJSON());
+        await page.mouse.move(box.left + box.width / 2, Math.max(box.top, 0) + Math.min(box.height / 2, 20));
+        await page.mouse.wheel(4000, 0);
+        await shown.evaluate((node) => new Promise((done, fail) => {
+          const scroller = node.closest('.scroll');
+          const until = performance.now() + 3000;
+          const check = () => {
+            if (scroller.scrollLeft >= scroller.scrollWidth - scroller.clientWidth - 1) {
+              done();
+            } else if (performance.now() > until) {
+              fail(new Error(`the swipe left the table at ${scroller.scrollLeft}`));
+            } else {
+              requestAnimationFrame(check);
+            }
+          };
+          check();
+        }));
+        const after = await shown.evaluate(layout);
+        assert.ok(after.box.scrollLeft > 0);
+        for (const row of after.rows) {
+          const [first, ...rest] = row;
+          const last = rest.at(-1);
+          assert.ok(within(first, after.box), `${first.text}: the first column stays`);
+          assert.ok(within(last, after.box) && last.left >= first.right - 0.5,
+                    `${last.text}: the last column shows beside the first (${last.left} < ${first.right})`);
+          // Every other cell can slide into the room the first column leaves.
+          for (const cell of rest) {
+            assert.ok(cell.width <= after.box.right - first.right, `${cell.text}: no room beside ${first.text}`);
+          }
+        }
+        assert.deepEqual(problems, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+}

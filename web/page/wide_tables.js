@@ -1,0 +1,39 @@
+// A table wider than the screen scrolls inside its own box. Where it does not fit, a line
+// above the box says that it slides sideways, and the style keeps the table's first column in
+// view (`data-wide`), so that no column is hidden without a sign. Tables are drawn anew as the
+// player types, so every change under the page and every change of its width looks again.
+
+const HINT = '表格较宽，可左右滑动查看其余各列';
+
+function hintOf(box) {
+  const before = box.previousElementSibling;
+  if (before?.matches('[data-swipe-hint]')) {
+    return before;
+  }
+  const hint = document.createElement('p');
+  hint.className = 'swipe-hint';
+  hint.dataset.swipeHint = '';
+  hint.textContent = HINT;
+  box.before(hint);
+  return hint;
+}
+
+function mark(box) {
+  // A hidden box has no width and needs no word.
+  const wide = box.scrollWidth > box.clientWidth + 1;
+  if (wide !== box.hasAttribute('data-wide')) {
+    box.toggleAttribute('data-wide', wide);
+  }
+  const hint = wide || box.previousElementSibling?.matches('[data-swipe-hint]') ? hintOf(box) : null;
+  if (hint && hint.hidden === wide) {
+    hint.hidden = !wide;
+  }
+}
+
+export function watchWideTables(root) {
+  const markAll = () => root.querySelectorAll('.scroll').forEach(mark);
+  new MutationObserver(markAll).observe(root, { childList: true, subtree: true, attributes: true,
+                                                attributeFilter: ['hidden'] });
+  new ResizeObserver(markAll).observe(root);
+  markAll();
+}

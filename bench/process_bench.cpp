@@ -1,6 +1,7 @@
 // betcalc as a whole process: a ticket checked against a draw number, which reads the history
-// it carries, against betcalc compound 7 3, run in turns; the first should take at most 1.5
-// times as long. Each run is timed from posix_spawn until waitpid returns.
+// it carries, the stats of that whole history, and the wheels of 16 numbers the tables hold
+// that take longest to answer, proof and outcome table included, each against betcalc compound
+// 7 3, run in turns; each should take at most 1.5 times as long. Each run is timed from posix_spawn until waitpid returns.
 //
 //   process_bench BETCALC [RUNS]
 #include <spawn.h>
@@ -67,9 +68,14 @@ int main(int argc, char** argv) {
     Command ticket{
         "ticket TICKET 26095", {"ticket", "01 02 | 03 04 05 06 07 + 01 | 02 03", "26095"}, {}};
     Command baseline{"compound 7 3", {"compound", "7", "3"}, {}};
-    // A few runs first, so that both start from a warm page cache.
+    const std::string sixteen = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 + 01 02";
+    Command wheel44{"wheel 16 numbers 中4保4", {"wheel", sixteen, "--guarantee", "4:4"}, {}};
+    Command wheel54{"wheel 16 numbers 中5保4", {"wheel", sixteen, "--guarantee", "5:4"}, {}};
+    Command stats{"stats", {"stats"}, {}};
+    const std::vector<Command*> measured{&ticket, &stats, &wheel44, &wheel54};
+    // A few runs first, so that all start from a warm page cache.
     for (int run = -5; run < runs; ++run) {
-        for (Command* command : {&ticket, &baseline}) {
+        for (Command* command : {&ticket, &stats, &wheel44, &wheel54, &baseline}) {
             if (!TimeRun(program, *command)) {
                 std::fprintf(stderr, "betcalc %s failed\n", command->name);
                 return 2;
@@ -79,15 +85,21 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("| command | median µs (quartiles) |\n|---|---|\n");
-    for (const Command* command : {&baseline, &ticket}) {
-        std::printf("| betcalc %s | %.0f (%.0f–%.0f) |\n", command->name,
+    std::printf(
+        "| command | median µs (quartiles) | ratio to compound 7 3 (target ≤ %.1f) |\n"
+        "|---|---|---|\n",
+        kTargetRatio);
+    const double base = Quantile(baseline.microseconds, 0.5);
+    std::printf("| betcalc %s | %.0f (%.0f–%.0f) | |\n", baseline.name, base,
+                Quantile(baseline.microseconds, 0.25), Quantile(baseline.microseconds, 0.75));
+    bool met = true;
+    for (const Command* command : measured) {
+        const double ratio = Quantile(command->microseconds, 0.5) / base;
+        met = met && ratio <= kTargetRatio;
+        std::printf("| betcalc %s | %.0f (%.0f–%.0f) | %.2f %s |\n", command->name,
                     Quantile(command->microseconds, 0.5), Quantile(command->microseconds, 0.25),
-                    Quantile(command->microseconds, 0.75));
+                    Quantile(command->microseconds, 0.75), ratio,
+                    ratio <= kTargetRatio ? "met" : "**missed**");
     }
-    const double ratio = Quantile(ticket.microseconds, 0.5) / Quantile(baseline.microseconds, 0.5);
-    const bool met = ratio <= kTargetRatio;
-    std::printf("\nratio %.2f, target at most %.1f: %s\n", ratio, kTargetRatio,
-                met ? "met" : "**missed**");
     return met ? 0 : 1;
 }

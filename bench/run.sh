@@ -5,7 +5,8 @@
 # way, the time of each step of each program's start, a query through each real window against
 # the bare computation,
 # the long soak of each window (all under Wine inside Xvfb), the fuzzers' long run, and the web
-# page (its queries as WebAssembly, its load time and size; bench/web/measure.sh). Installs
+# page (its queries as WebAssembly, its load time and size; bench/web/measure.sh), and the
+# draws a player reads (betcalc stats, the 走势 tab; bench/trends_measure.sh). Installs
 # what is missing and builds what it needs. About twenty minutes.
 #
 #   bench/run.sh [--quick]     (--quick: few repetitions and the short soak, to try the script)
@@ -24,7 +25,7 @@ jobs=$(nproc)
 tests/wine/install-deps.sh
 tests/web/install-deps.sh
 cmake --preset native -B "$native" >/dev/null
-cmake --build "$native" --target bet_bench process_bench betcalc -j "$jobs"
+cmake --build "$native" --target bet_bench process_bench wheel_sizes betcalc -j "$jobs"
 cmake --preset windows -B "$windows" >/dev/null
 cmake --build "$windows" -j "$jobs" --target program_bench \
     quorvane_steps_bench velmarin_steps_bench dranwick_steps_bench ostrelle_steps_bench \
@@ -49,6 +50,7 @@ fuzz_seconds=300
 [[ $quick == --quick ]] && fuzz_seconds=20
 tests/fuzz/run-long.sh "$fuzz_seconds" >"$work/fuzz.txt" 2>&1 || status=1
 bench/web/measure.sh "$native" "$web" "$work" "$quick" || status=1
+bench/trends_measure.sh "$native" "$web" "$work" "$quick" || status=1
 
 # A soak's line for the report: its counts and times, or where it failed.
 soak_cell() {
@@ -101,8 +103,10 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     echo "## betcalc as a whole process (native, process_bench)"
     echo
     echo "\`betcalc ticket TICKET 26095\` (a mixed ticket checked against a draw of the history"
-    echo "the program carries) against \`betcalc compound 7 3\`, each started $process_runs times"
-    echo "in turns and timed from posix_spawn until it has exited, target at most 1.5."
+    echo "the program carries) and \`betcalc wheel\` for the wheels of 16 numbers the tables hold"
+    echo "that take longest, proof included, against \`betcalc compound 7 3\`, each started"
+    echo "$process_runs times in turns and timed from posix_spawn until it has exited, target at"
+    echo "most 1.5."
     echo
     cat "$work/process.md"
     echo
@@ -191,9 +195,11 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
     fi
     if grep -q 'missed' "$work/process.md"; then
         echo
-        echo "**betcalc as a whole process.** The ticket at a draw number took more than 1.5"
-        echo "times as long as compound 7 3. It reads no file and finds the draw in a table"
-        echo "built in, so a miss means that the machine was busy; run the script again."
+        echo "**betcalc as a whole process.** A command marked missed above took more than 1.5"
+        echo "times as long as compound 7 3. The ticket reads no file and finds the draw in a"
+        echo "table built in, so its miss means that the machine was busy; run the script again."
+        echo "A wheel's miss is its own work: its lines decoded from a table built in, every"
+        echo "p-subset of the pool tried against them, and the lines written."
     fi
     if grep -q 'over target' "$work/native.txt"; then
         echo
@@ -222,6 +228,10 @@ size=$(sed -n '/^### Size/,$p' <<<"$programs")
             grep -E '^\| (program|---)|\*\*missed\*\*' <<<"$table"
         fi
     done
+    echo
+    "$native/bench/wheel_sizes"
+    echo
+    cat "$work/trends.md" 2>/dev/null || echo "**not measured** (bench/trends_measure.sh failed)"
 } >bench/results.md
 
 cat bench/results.md

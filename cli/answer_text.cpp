@@ -40,6 +40,10 @@ std::string Text(const WheelRequest&, const json::Object& values) {
     return WheelText(values);
 }
 
+std::string Text(const WheelOutcomesRequest&, const json::Object& values) {
+    return WheelOutcomesText(values);
+}
+
 template <class Command>
 std::string Text(const Command&, const json::Object& values) {
     return TextLines(values);

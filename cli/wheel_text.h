@@ -1,5 +1,5 @@
-// The wheel command's text: the wheel and its proof as key<TAB>value lines, each line of the
-// wheel on its own, then the outcome table as outcomes prints one and each level's chance.
+// The wheel commands' text: the wheel and its proof as key<TAB>value lines, each line of the
+// wheel on its own; its outcomes as outcomes prints a table, then each level's chance.
 #pragma once
 
 #include <string>
@@ -9,5 +9,6 @@
 namespace betcalc {
 
 std::string WheelText(const json::Object& values);
+std::string WheelOutcomesText(const json::Object& values);
 
 }  // namespace betcalc

@@ -13,8 +13,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Test programs run under Wine, through a launcher that starts again only a program that Wine
-# never started; the test scripts prepare Wine's prefix and display.
+# Test programs run under Wine, on the display and prefix the test was given, through a
+# launcher that starts again only a program that Wine never started; the test scripts prepare
+# Wine's prefixes and displays.
 find_program(WINE_PROGRAM NAMES wine wine64 REQUIRED)
-get_filename_component(BET_WINE_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/../tests/wine/launch.sh ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${BET_WINE_LAUNCHER} ${WINE_PROGRAM})
+get_filename_component(BET_WINE_DIR ${CMAKE_CURRENT_LIST_DIR}/../tests/wine ABSOLUTE)
+set(BET_ON_DISPLAY ${BET_WINE_DIR}/on_display.sh)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BET_ON_DISPLAY} ${BET_WINE_DIR}/launch.sh ${WINE_PROGRAM})

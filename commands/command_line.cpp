@@ -133,7 +133,9 @@ RequestRead ReadRequest(std::span<const std::string_view> args, const Options& o
         return UsageError{"--include, --exclude and --shape apply only to " +
                           std::string(kPickCommand)};
     }
-    if (options.guarantee && name != kWheelCommand) {
+    const bool wheel = name == kWheelCommand ||
+                       (name == kOutcomesCommand && args.size() > 1 && args[1] == kWheelCommand);
+    if (options.guarantee && !wheel) {
         return UsageError{std::string(kGuaranteeOption) + " applies only to " +
                           std::string(kWheelCommand)};
     }
@@ -145,16 +147,12 @@ RequestRead ReadRequest(std::span<const std::string_view> args, const Options& o
     return ReadFormRequest(args, options);
 }
 
-std::variant<Request, HelpRequest, UsageError, ArgumentError> Widened(RequestRead read) {
-    return std::visit(
-        [](auto&& each) -> std::variant<Request, HelpRequest, UsageError, ArgumentError> {
-            return std::move(each);
-        },
-        std::move(read));
+Reading Widened(RequestRead read) {
+    return std::visit([](auto&& each) -> Reading { return std::move(each); }, std::move(read));
 }
 
-std::variant<Request, HelpRequest, UsageError, ArgumentError> ReadWords(
-    Options& options, const OptionReader& reader, std::span<const std::string_view> words) {
+Reading ReadWords(Options& options, const OptionReader& reader,
+                  std::span<const std::string_view> words) {
     if (!reader.error.empty()) {
         return UsageError{reader.error};
     }

@@ -11,9 +11,12 @@
 
 namespace betcalc {
 
+// A request, or what the command line holds in its place.
+using Reading = std::variant<Request, HelpRequest, UsageError, ArgumentError>;
+
 struct CommandLine {
     Options options;
-    std::variant<Request, HelpRequest, UsageError, ArgumentError> read;
+    Reading read;
 };
 
 // `args` excludes the program name. Options may stand before, between or after the words of

@@ -2,6 +2,7 @@
 
 #include "commands/form_command.h"
 #include "commands/ticket_command.h"
+#include "commands/wheel_command.h"
 
 namespace betcalc {
 
@@ -15,6 +16,9 @@ RequestRead ReadOutcomesRequest(std::span<const std::string_view> arguments,
     }
     if (arguments.front() == kTicketCommand) {
         return ReadTicketOutcomesRequest(arguments.subspan(1), options);
+    }
+    if (arguments.front() == kWheelCommand) {
+        return ReadWheelOutcomesRequest(arguments.subspan(1), options);
     }
     return ReadFormOutcomesRequest(arguments, options);
 }

@@ -99,6 +99,14 @@ struct PickRequest {
 
 // A wheel of the pool for a guarantee: `wheel POOL --guarantee P:T`.
 struct WheelRequest {
+    static constexpr HistoryUse kHistory = HistoryUse::kNone;
+    bet::Ticket pool;
+    bet::Guarantee guarantee;
+    bet::PrizeRules rules;
+};
+
+// Every outcome of that wheel's lines together: `outcomes wheel POOL --guarantee P:T`.
+struct WheelOutcomesRequest {
     static constexpr HistoryUse kHistory = HistoryUse::kOptional;
     bet::Ticket pool;
     bet::Guarantee guarantee;
@@ -107,7 +115,7 @@ struct WheelRequest {
 
 using Request = std::variant<FormRequest, FormOutcomesRequest, TicketOutcomesRequest, TicketRequest,
                              TicketAtDrawRequest, DrawRequest, HistoryRequest, StatsRequest,
-                             PickRequest, WheelRequest>;
+                             PickRequest, WheelRequest, WheelOutcomesRequest>;
 
 // A wrong option, form or count of words: the usage text follows the message on stderr.
 struct UsageError {

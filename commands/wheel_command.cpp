@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <variant>
 
 #include "arith/odds_text.h"
 #include "commands/expected_values.h"
@@ -26,11 +27,16 @@ std::string GuaranteeText(bet::Guarantee g) {
     return std::to_string(g.p) + ':' + std::to_string(g.t);
 }
 
-std::string LineText(const bet::WheelLine& line, const std::vector<int32_t>& specials) {
-    bet::Ticket ticket;
-    ticket.basic.drags.assign(line.begin(), line.end());
-    ticket.special.drags = specials;
-    return bet::TicketNotation(ticket);
+// A line as the ticket notation writes it, "01 03 05 07 09 + 02 06", given the special part
+// " + 02 06" once for all lines: a wheel has up to some thousand lines.
+std::string LineText(const bet::WheelLine& line, std::string_view specials) {
+    std::string text;
+    for (const int32_t n : line) {
+        text += text.empty() ? "" : " ";
+        text += static_cast<char>('0' + n / 10);
+        text += static_cast<char>('0' + n % 10);
+    }
+    return text.append(specials);
 }
 
 std::string_view RefusalOf(bet::WheelStatus status) {
@@ -68,9 +74,17 @@ std::optional<bet::Guarantee> ReadGuarantee(std::string_view text) {
     return bet::Guarantee{text[0] - '0', text[2] - '0'};
 }
 
-RequestRead ReadWheelRequest(std::span<const std::string_view> arguments, const Options& options) {
+namespace {
+
+struct PoolAndGuarantee {
+    bet::Ticket pool;
+    bet::Guarantee guarantee;
+};
+
+std::variant<PoolAndGuarantee, UsageError, ArgumentError> ReadPoolAndGuarantee(
+    std::span<const std::string_view> arguments, const Options& options, std::string_view name) {
     if (arguments.size() != 1) {
-        return UsageError{std::string(kWheelCommand) + " takes POOL and --guarantee P:T"};
+        return UsageError{std::string(name) + " takes POOL and --guarantee P:T"};
     }
     const std::optional<bet::Guarantee> guarantee =
         options.guarantee ? ReadGuarantee(*options.guarantee) : std::nullopt;
@@ -82,17 +96,38 @@ RequestRead ReadWheelRequest(std::span<const std::string_view> arguments, const 
     if (!read.ticket) {
         return ArgumentError{"POOL: " + read.error};
     }
-    return Request{WheelRequest{*read.ticket, *guarantee, options.rules}};
+    return PoolAndGuarantee{*read.ticket, *guarantee};
 }
 
-Outcome Answer(const WheelRequest& request, const bet::DrawHistory* history) {
-    const bet::Ticket& pool = request.pool;
+template <class WheelCommand>
+RequestRead ReadAs(std::span<const std::string_view> arguments, const Options& options,
+                   std::string_view name) {
+    auto read = ReadPoolAndGuarantee(arguments, options, name);
+    if (auto* both = std::get_if<PoolAndGuarantee>(&read)) {
+        return Request{WheelCommand{std::move(both->pool), both->guarantee, options.rules}};
+    }
+    if (auto* usage = std::get_if<UsageError>(&read)) {
+        return *usage;
+    }
+    return std::get<ArgumentError>(read);
+}
+
+// "2:2", "3:2", ...: the guarantees whose wheel the pool allows within the cap.
+json::Array AllowedGuarantees(const bet::Ticket& pool) {
     json::Array allowed;
     for (const bet::Guarantee g : bet::GuaranteesWithinCap(
              static_cast<int32_t>(pool.basic.drags.size() + pool.basic.bankers.size()),
              static_cast<int32_t>(pool.special.drags.size() + pool.special.bankers.size()))) {
         allowed.emplace_back(GuaranteeText(g));
     }
+    return allowed;
+}
+
+// The proven wheel of the pool, or its refusal, which still names the pool and the guarantees
+// it allows.
+std::variant<bet::Wheel, Refusal> WheelOf(const bet::Ticket& pool, bet::Guarantee guarantee,
+                                          const bet::PrizeRules& rules,
+                                          const json::Array& allowed) {
     const json::Object carried{{"pool", bet::TicketNotation(pool)}, {"guarantees", allowed}};
     if (const auto refused = bet::RefuseTicket(pool)) {
         if (refused->status == bet::TicketStatus::kBadNumber) {
@@ -103,28 +138,51 @@ Outcome Answer(const WheelRequest& request, const bet::DrawHistory* history) {
     if (!pool.basic.bankers.empty() || !pool.special.bankers.empty()) {
         return Refused(std::string(kBankersMessage), carried);
     }
-    const bet::PrizeRules& rules = request.rules;
-    const auto& basic = pool.basic.drags;
-    const auto& specials = pool.special.drags;
-    const bet::Wheel wheel =
-        bet::MakeWheel(basic, static_cast<int32_t>(specials.size()), request.guarantee, rules);
+    bet::Wheel wheel = bet::MakeWheel(
+        pool.basic.drags, static_cast<int32_t>(pool.special.drags.size()), guarantee, rules);
     if (wheel.status != bet::WheelStatus::kComputed) {
         return Refused(std::string(RefusalOf(wheel.status)), carried);
     }
-    std::vector<int32_t> sortedSpecials = specials;
-    std::sort(sortedSpecials.begin(), sortedSpecials.end());
+    return wheel;
+}
+
+}  // namespace
+
+RequestRead ReadWheelRequest(std::span<const std::string_view> arguments, const Options& options) {
+    return ReadAs<WheelRequest>(arguments, options, kWheelCommand);
+}
+
+RequestRead ReadWheelOutcomesRequest(std::span<const std::string_view> arguments,
+                                     const Options& options) {
+    return ReadAs<WheelOutcomesRequest>(arguments, options, "outcomes wheel");
+}
+
+Outcome Answer(const WheelRequest& request) {
+    const bet::Ticket& pool = request.pool;
+    json::Array allowed = AllowedGuarantees(pool);
+    auto made = WheelOf(pool, request.guarantee, request.rules, allowed);
+    if (auto* refusal = std::get_if<Refusal>(&made)) {
+        return std::move(*refusal);
+    }
+    const bet::Wheel& wheel = std::get<bet::Wheel>(made);
+    const auto v = static_cast<int32_t>(pool.basic.drags.size());
+    // The notation of the pool's special numbers alone, after its "+".
+    bet::Ticket specialsOnly;
+    specialsOnly.special.drags = pool.special.drags;
+    const std::string notation = bet::TicketNotation(specialsOnly);
+    const std::string specials = notation.substr(notation.find('+') - 1);
     json::Array lines;
     std::string slip;
     for (const bet::WheelLine& line : wheel.lines) {
-        std::string text = LineText(line, sortedSpecials);
+        std::string text = LineText(line, specials);
         slip += (slip.empty() ? "" : "; ") + text;
         lines.emplace_back(std::move(text));
     }
-    const auto v = static_cast<int32_t>(basic.size());
     const double trigger = static_cast<double>(wheel.trigger.numerator) /
                            static_cast<double>(wheel.trigger.denominator);
-    json::Object values{
+    return json::Object{
         {"pool", bet::TicketNotation(pool)},
+        {"pool_size", v},
         {"guarantee", GuaranteeText(request.guarantee)},
         {"guarantees", std::move(allowed)},
         {"lines", std::move(lines)},
@@ -139,16 +197,26 @@ Outcome Answer(const WheelRequest& request, const bet::DrawHistory* history) {
          std::to_string(wheel.trigger.numerator) + '/' + std::to_string(wheel.trigger.denominator)},
         {"slip", slip},
     };
+}
+
+Outcome Answer(const WheelOutcomesRequest& request, const bet::DrawHistory* history) {
+    const bet::Ticket& pool = request.pool;
+    auto made = WheelOf(pool, request.guarantee, request.rules, AllowedGuarantees(pool));
+    if (auto* refusal = std::get_if<Refusal>(&made)) {
+        return std::move(*refusal);
+    }
+    const bet::Wheel& wheel = std::get<bet::Wheel>(made);
     const bet::WheelOutcomes outcomes =
-        bet::TabulateWheel(v, wheel.positions, static_cast<int32_t>(specials.size()), rules);
+        bet::TabulateWheel(static_cast<int32_t>(pool.basic.drags.size()), wheel.positions,
+                           static_cast<int32_t>(pool.special.drags.size()), request.rules);
+    json::Object values{{"pool", bet::TicketNotation(pool)},
+                        {"guarantee", GuaranteeText(request.guarantee)}};
     for (auto& [key, value] : OutcomesValues(outcomes.table)) {
-        if (key != "bets" && key != "cost") {
-            values.Add(key, value);
-        }
+        values.Add(key, value);
     }
     values.Add("levels", Levels(outcomes));
     if (history) {
-        AddExpectedReturn(values, outcomes.table, rules, *history);
+        AddExpectedReturn(values, outcomes.table, request.rules, *history);
     }
     return values;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_set>
 
 #include "arith/combination.h"
 #include "arith/rules.h"
@@ -131,13 +130,18 @@ std::vector<PickedLine> PickLines(const PickChoice& choice, int32_t lines, Rando
     const std::vector<int32_t> freeBasic = FreeNumbers(choice.basic, false);
     const std::vector<int32_t> freeSpecial = FreeNumbers(choice.special, true);
     std::vector<PickedLine> picked;
-    std::unordered_set<uint64_t> seen;
+    // The keys of the lines kept, in order: a sorted vector, which the page's module carries at
+    // less cost than a hash table.
+    std::vector<uint64_t> seen;
     // A line drawn again is drawn anew: the lines kept are then every ordered set of different
     // lines with equal chance.
     while (picked.size() < static_cast<size_t>(lines)) {
         PickedLine line{ZoneLine(choice.basic, freeBasic, source),
                         ZoneLine(choice.special, freeSpecial, source)};
-        if (seen.insert(LineKey(line)).second) {
+        const uint64_t key = LineKey(line);
+        const auto at = std::lower_bound(seen.begin(), seen.end(), key);
+        if (at == seen.end() || *at != key) {
+            seen.insert(at, key);
             picked.push_back(std::move(line));
         }
     }

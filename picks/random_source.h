@@ -16,8 +16,9 @@ class RandomSource {
 };
 
 // The operating system's randomness (getrandom on Linux; under emscripten getentropy, which is
-// the browser's crypto.getRandomValues), asked for a block at a time. Throws std::system_error
-// if the system cannot give any: there is no weaker source to fall back on.
+// the browser's crypto.getRandomValues), asked for a block at a time. If the system cannot give
+// any, it throws std::system_error on Linux and stops the page's module in the browser: there is
+// no weaker source to fall back on.
 class SystemRandom final : public RandomSource {
   public:
     uint32_t Next() override;

@@ -1,7 +1,6 @@
 #include <unistd.h>
 
-#include <cerrno>
-#include <system_error>
+#include <cstdlib>
 
 #include "random_source.h"
 
@@ -12,8 +11,9 @@ static_assert(sizeof(std::array<uint32_t, 64>) <= 256);
 
 uint32_t SystemRandom::Next() {
     if (used_ == block_.size()) {
+        // The page's module stops, and the page says so: there is nothing to pick with.
         if (getentropy(block_.data(), sizeof block_) != 0) {
-            throw std::system_error(errno, std::generic_category(), "getentropy");
+            std::abort();
         }
         used_ = 0;
     }

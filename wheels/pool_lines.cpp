@@ -3,30 +3,6 @@
 #include <bit>
 
 namespace bet {
-namespace {
-
-constexpr int32_t kMaxN = kBasicZoneNumbers;
-
-constexpr auto kChoose = [] {
-    std::array<std::array<int64_t, kMaxN + 1>, kMaxN + 1> c{};
-    for (int32_t n = 0; n <= kMaxN; ++n) {
-        c[n][0] = 1;
-        for (int32_t k = 1; k <= n; ++k) {
-            c[n][k] = c[n - 1][k - 1] + c[n - 1][k];
-        }
-    }
-    return c;
-}();
-
-}  // namespace
-
-int64_t Choose(int32_t n, int32_t k) {
-    if (n < 0 || k < 0 || k > n || n > kMaxN) {
-        return 0;
-    }
-    return kChoose[n][k];
-}
-
 std::vector<Positions> SubsetsOf(int32_t v, int32_t k) {
     std::vector<Positions> out;
     out.reserve(static_cast<size_t>(Choose(v, k)));

@@ -16,11 +16,17 @@ struct ShippedWheel {
     int32_t v = 0;
     Guarantee g;
     int32_t greedyLines = 0;  // what the plain greedy wheel needs, the search's starting point
-    std::span<const uint16_t> ranks;  // each line's colex rank (pool_lines.h)
+    int32_t lines = 0;
+    // The lines' colex ranks (pool_lines.h), ascending, as the gaps between them: seven bits
+    // to a byte, the high bit set on all but a gap's last byte.
+    std::span<const uint8_t> packed;
 };
 
 // Every guarantee and pool size the search covered, in the order of data/wheels.txt.
 std::span<const ShippedWheel> ShippedWheels();
+
+// How many lines WheelLines gives, without making them; nullopt when none ships.
+std::optional<int64_t> WheelSize(int32_t v, Guarantee g);
 
 // The lines over pool positions for the guarantee on v numbers: the shipped table, or for
 // 中5保5 every line of the pool, the only wheel there is. nullopt when none ships.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
-#include <tuple>
 
 #include "arith/match_classes.h"
 #include "arith/prize_editions.h"
@@ -144,8 +144,9 @@ WheelOutcomes TabulateWheel(int32_t v, std::span<const Positions> lines, int32_t
         }
     }
 
-    using RowKey = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int64_t>;
-    std::map<RowKey, BetOutcome> rows;
+    // A row per basic and special outcome, merged below once sorted: equal rows are then
+    // neighbours.
+    std::vector<BetOutcome> rows;
     for (const auto& [hits, basicDraws] : BasicOutcomes(v, lines)) {
         int32_t best = kBasicNumbersPerBet;
         while (hits[static_cast<size_t>(best)] == 0) {
@@ -171,24 +172,26 @@ WheelOutcomes TabulateWheel(int32_t v, std::span<const Positions> lines, int32_t
                     result.levels[i].draws += draws;
                 }
             }
-            auto [row, added] =
-                rows.try_emplace(RowKey{best, h, prize.a, prize.b, prize.c, prize.fixedYuan});
-            if (added) {
-                row->second.hits = {{best, h}, MatchClassName(best, h)};
-                row->second.prize = prize;
-                row->second.prizeText = PrizeText(prize);
-            }
-            row->second.draws += draws;
+            rows.push_back(
+                {.hits = {{best, h}, {}}, .draws = draws, .prize = prize, .prizeText = {}});
             table.draws += draws;
             if (Wins(prize)) {
                 table.winningDraws += draws;
             }
         }
     }
-    for (auto& [key, row] : rows) {
+    std::sort(rows.begin(), rows.end(), Before);
+    for (BetOutcome& row : rows) {
+        if (!table.outcomes.empty() && !Before(table.outcomes.back(), row)) {
+            table.outcomes.back().draws += row.draws;
+            continue;
+        }
         table.outcomes.push_back(std::move(row));
     }
-    std::sort(table.outcomes.begin(), table.outcomes.end(), Before);
+    for (BetOutcome& row : table.outcomes) {
+        row.hits.text = MatchClassName(row.hits.counts[0], row.hits.counts[1]);
+        row.prizeText = PrizeText(row.prize);
+    }
     return result;
 }
 

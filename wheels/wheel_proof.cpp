@@ -11,34 +11,35 @@ namespace {
 // The colex rank of a subset of any size, as SubsetsOf orders them.
 int64_t SubsetRank(Positions subset) {
     int64_t rank = 0;
-    int32_t i = 1;
-    for (int32_t at = 0; subset != 0; ++at, subset >>= 1) {
-        if ((subset & 1) != 0) {
-            rank += Choose(at, i++);
-        }
+    for (int32_t i = 1; subset != 0; ++i, subset &= subset - 1) {
+        rank += Choose(std::countr_zero(subset), i);
     }
     return rank;
 }
 
-// Calls f with every k-subset of the positions in `from`.
+// Calls f with every k-subset of the positions in `from`, in the order of an odometer over them.
 template <typename F>
 void ForEachSubset(Positions from, int32_t k, F&& f) {
-    std::array<int32_t, 32> at{};
+    if (k == 0) {
+        f(Positions{0});
+        return;
+    }
+    std::array<Positions, 32> bit;
     int32_t n = 0;
     for (Positions rest = from; rest != 0; rest &= rest - 1) {
-        at[static_cast<size_t>(n++)] = std::countr_zero(rest);
+        bit[static_cast<size_t>(n++)] = rest & (~rest + 1);
     }
     if (k > n) {
         return;
     }
-    std::array<int32_t, 32> pick{};
+    std::array<int32_t, 32> pick;
     for (int32_t i = 0; i < k; ++i) {
         pick[static_cast<size_t>(i)] = i;
     }
     while (true) {
         Positions subset = 0;
         for (int32_t i = 0; i < k; ++i) {
-            subset |= Positions{1} << at[static_cast<size_t>(pick[static_cast<size_t>(i)])];
+            subset |= bit[static_cast<size_t>(pick[static_cast<size_t>(i)])];
         }
         f(subset);
         int32_t i = k - 1;

@@ -34,7 +34,7 @@ compiler=$(basename "$(readlink -f "$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' 
     echo "### The dearest ticket of each shape over the whole history"
     echo
     echo "\`betcalc --json history TICKET\` for each shape's dearest ticket (as in bet_bench),"
-    echo "through betcalc's Respond as the page calls it, JSON answer included: WebAssembly at -O3"
+    echo "through the commands' AnswerInJson as the page calls it, JSON answer included: WebAssembly at -O3"
     echo "in headless Chromium against the same source native at -O3, by $compiler and by clang"
     echo "(emscripten's compiler). Median of $turns runs in turns, each the median of 7 rounds of"
     echo "150 ms, in µs per answer. The mixed ticket is the dearest and carries the target; the"

@@ -156,7 +156,7 @@ against one text for the minimal page.
 
 ### Size
 
-| file, with the whole draw history inside | plain | gzip -9 | target ≤ 400 KB plain |
+| file, with the whole draw history and the wheel tables inside | plain | gzip -9 | target ≤ 480 KB plain |
 |---|---|---|---|
-| betquery.html | ${plain} B (${(plain / 1024).toFixed(1)} KiB) | ${gzip} B (${(gzip / 1024).toFixed(1)} KiB) | ${verdict(plain <= 400 * 1000)} |
+| betquery.html | ${plain} B (${(plain / 1024).toFixed(1)} KiB) | ${gzip} B (${(gzip / 1024).toFixed(1)} KiB) | ${verdict(plain <= 480 * 1000)} |
 `);

@@ -2,7 +2,8 @@
 # The web page's benchmarks for bench/run.sh: each form's most expensive query compiled to
 # WebAssembly at -O3 (run by headless Chromium) against the same code native, built by clang,
 # emscripten's own compiler, and beside it by the native tree's compiler; then the page's load
-# time and size.
+# time and size, its opening with tickets kept in 我的, and the 旋转矩阵 tab's lines after a tap
+# (wheel_bench.mjs).
 # Writes WORK/web.md.
 #
 #   bench/web/measure.sh NATIVE_BUILD WEB_BUILD WORK [--quick]
@@ -42,7 +43,9 @@ done
 loads=21
 [[ $quick == --quick ]] && loads=5
 node bench/web/load_bench.mjs "$web/betquery.html" "$work" "$loads" >"$work/load.md"
+node bench/web/mine_load_bench.mjs "$web/betquery.html" "$loads" >>"$work/load.md"
 bench/web/history_measure.sh "$native" "$web" "$work" "$wasm_build" "$clang_build" "$turns" "$loads"
+node bench/web/wheel_bench.mjs "$web/betquery.html" "$loads" >"$work/wheel.md"
 
 compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$native/CMakeCache.txt")
 compiler=$(readlink -f "$compiler")
@@ -70,4 +73,6 @@ browser=$(chromium --version 2>/dev/null | sed 's/ built on.*//')
     echo
     cat "$work/load.md"
     cat "$work/history.md"
+    echo
+    cat "$work/wheel.md"
 } >"$work/web.md"

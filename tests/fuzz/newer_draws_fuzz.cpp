@@ -1,7 +1,9 @@
 // Newer draws from any bytes after the header, read after the carried history: refused with a
-// fault of its own kind on a line of the text, said in Chinese, or taken as the carried draws
-// unchanged and then the newer ones, which follow each other and the carried latest.
+// fault of its own kind on a line of the text, said in Chinese, or taken as the carried draws,
+// which may only gain announced values they lacked, and then the newer ones, which follow each
+// other and the carried latest.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,6 +29,27 @@ const std::vector<bet::DrawRecord>& Carried() {
     return draws;
 }
 
+// Every value `kept` holds is in `read` as it was; `read` may hold more.
+bool Keeps(const std::optional<int64_t>& kept, const std::optional<int64_t>& read) {
+    return !kept || kept == read;
+}
+
+template <size_t N>
+bool KeepsLevels(const std::array<bet::LevelAnnouncement, N>& kept,
+                 const std::array<bet::LevelAnnouncement, N>& read) {
+    return std::equal(kept.begin(), kept.end(), read.begin(),
+                      [](const bet::LevelAnnouncement& was, const bet::LevelAnnouncement& is) {
+                          return Keeps(was.winners, is.winners) && Keeps(was.yuan, is.yuan);
+                      });
+}
+
+bool OnlyCompleted(const bet::DrawRecord& kept, const bet::DrawRecord& read) {
+    return kept.number == read.number && kept.date == read.date && kept.basic == read.basic &&
+           kept.special == read.special && Keeps(kept.sales, read.sales) &&
+           Keeps(kept.pool, read.pool) && KeepsLevels(kept.levels, read.levels) &&
+           KeepsLevels(kept.addOn, read.addOn);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,9 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::vector<bet::DrawRecord>& draws = *read.draws;
     bet_fuzz::Require(draws.size() == carried.size() + read.added, "draws lost or made up", units);
+    size_t completed = 0;
     for (size_t i = 0; i < carried.size(); ++i) {
-        bet_fuzz::Require(draws[i] == carried[i], "a carried draw changed", units);
+        bet_fuzz::Require(OnlyCompleted(carried[i], draws[i]), "a carried value changed", units);
+        completed += static_cast<size_t>(draws[i] != carried[i]);
     }
+    bet_fuzz::Require(completed == read.completed, "completed draws miscounted", units);
     for (size_t i = carried.size(); i < draws.size(); ++i) {
         const bet::DrawNumber before = draws[i - 1].number;
         const bet::DrawNumber number = draws[i].number;

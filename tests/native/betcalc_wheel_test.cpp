@@ -1,6 +1,6 @@
 // betcalc wheel run as a user runs it: the lines it prints keep the guarantee in the player's
-// own numbers, its counts agree with the lines, the outcome table covers every draw, and each
-// kind of fault is refused with its exit status.
+// own numbers, its counts agree with the lines, the outcome table of outcomes wheel covers
+// every draw, and each kind of fault is refused with its exit status.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,17 +129,27 @@ TEST(BetcalcWheel, LinesKeepTheGuaranteeInThePlayersNumbers) {
         EXPECT_EQ(a * 324632, draws * b) << fraction;
         EXPECT_NEAR(answer["trigger"].get<double>(), static_cast<double>(draws) / 324632, 1e-8);
 
-        // The outcome rows add up to every draw, and a level is won in no more draws than win.
+        // The outcomes of the same wheel: the rows add up to every draw, a level is won in no
+        // more draws than win anything, and the first prize in as many draws as the lines hold
+        // their five numbers with both special numbers drawn among the line's.
+        std::vector<std::string> outcomeArgs = c.options;
+        outcomeArgs.insert(outcomeArgs.end(),
+                           {"--json", "outcomes", "wheel", c.pool, "--guarantee", c.guarantee});
+        const auto outcomesRun = Betcalc(outcomeArgs);
+        ASSERT_EQ(outcomesRun.exitStatus, 0) << outcomesRun.out;
+        const json table = json::parse(outcomesRun.out);
         int64_t all = 0;
-        for (const auto& row : answer["outcomes"]) {
+        for (const auto& row : table["outcomes"]) {
             all += row["draws"].get<int64_t>();
         }
         EXPECT_EQ(all, 21425712);
-        EXPECT_EQ(answer["draws"], 21425712);
-        for (const auto& level : answer["levels"]) {
-            EXPECT_LE(level["draws"], answer["winning_draws"]);
+        EXPECT_EQ(table["draws"], 21425712);
+        EXPECT_EQ(table["bets"], answer["bets"]);
+        for (const auto& level : table["levels"]) {
+            EXPECT_LE(level["draws"], table["winning_draws"]);
         }
-        EXPECT_TRUE(answer.contains("return_rate"));
+        EXPECT_EQ(table["levels"][0]["draws"], static_cast<int64_t>(lines.size()) * perLine);
+        EXPECT_TRUE(table.contains("return_rate"));
     }
 }
 
@@ -215,6 +225,8 @@ TEST(BetcalcWheel, Refusals) {
         {{"wheel", "01 02 03 04 05 06 + 01 02", "--guarantee", "three"}, 2},
         {{"wheel", "01 02 03 04 05 06 + 01 02"}, 2},
         {{"compound", "7", "3", "--guarantee", "3:3"}, 2},
+        {{"outcomes", "wheel", "01 02 03 04 05 + 01 02", "--guarantee", "3:3"}, 1},
+        {{"outcomes", "wheel", "01 02 03 04 05 06 + 01 02", "--guarantee", "1:1"}, 2},
         {{"wheel", "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 + 1 2", "--guarantee", "5:5"},
          1},
         {{"wheel",

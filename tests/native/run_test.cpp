@@ -1,6 +1,5 @@
-// betcalc's Respond and Run in-process, as the page calls them: the status decides whether the
-// answer is an error, --json gives the answer as a value too, and a stream that fails makes the
-// run fail.
+// betcalc's Respond and Run in-process: the status decides whether the answer is an error,
+// --json gives the answer as a value too, and a stream that fails makes the run fail.
 #include <gtest/gtest.h>
 
 #include <sstream>

@@ -106,7 +106,7 @@ TEST(WheelBounds, HandWorkedValues) {
 // A bound above a size the literature has reached would be wrong.
 TEST(WheelBounds, NeverAboveARecord) {
     for (const bet::WheelRecord& r : bet::kWheelRecords) {
-        EXPECT_LE(bet::LowerBound(r.v, r.g), r.lines) << r.v << ' ' << r.g.p << ':' << r.g.t;
+        EXPECT_LE(bet::LowerBound(r.v, {r.p, r.t}), r.lines) << +r.v << ' ' << +r.p << ':' << +r.t;
     }
 }
 

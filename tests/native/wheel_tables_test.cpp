@@ -1,5 +1,5 @@
 // Every shipped wheel, checked whole by a proof of the test's own: every p-subset of the pool,
-// found among all bit patterns of v bits, meets some line in t positions.
+// built number by number, meets some line in t positions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,17 +15,23 @@ namespace {
 
 using bet::Positions;
 
-bool Keeps(int32_t v, bet::Guarantee g, const std::vector<Positions>& lines) {
-    for (Positions subset = 0; subset < (Positions{1} << v); ++subset) {
-        if (std::popcount(subset) != g.p) {
-            continue;
-        }
-        if (std::none_of(lines.begin(), lines.end(),
-                         [&](Positions line) { return std::popcount(line & subset) >= g.t; })) {
+// Tries every p-subset of the v positions, built number by number, against the lines.
+bool KeepsFrom(int32_t v, bet::Guarantee g, const std::vector<Positions>& lines, Positions chosen,
+               int32_t size, int32_t next) {
+    if (size == g.p) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](Positions line) { return std::popcount(line & chosen) >= g.t; });
+    }
+    for (int32_t at = next; at <= v - (g.p - size); ++at) {
+        if (!KeepsFrom(v, g, lines, chosen | Positions{1} << at, size + 1, at + 1)) {
             return false;
         }
     }
     return true;
+}
+
+bool Keeps(int32_t v, bet::Guarantee g, const std::vector<Positions>& lines) {
+    return KeepsFrom(v, g, lines, 0, 0, 0);
 }
 
 std::string Name(const bet::ShippedWheel& w) {
@@ -47,7 +53,7 @@ TEST(ShippedWheels, EveryWheelKeepsItsGuarantee) {
     for (const bet::ShippedWheel& w : bet::ShippedWheels()) {
         const auto lines = bet::WheelLines(w.v, w.g);
         ASSERT_TRUE(lines) << Name(w);
-        ASSERT_EQ(lines->size(), w.ranks.size());
+        ASSERT_EQ(static_cast<int32_t>(lines->size()), w.lines);
         for (const Positions line : *lines) {
             ASSERT_EQ(std::popcount(line), 5) << Name(w);
             ASSERT_LT(line, Positions{1} << w.v) << Name(w);
@@ -60,7 +66,7 @@ TEST(ShippedWheels, EveryWheelKeepsItsGuarantee) {
 
 TEST(ShippedWheels, NoSmallerThanTheBoundsAndNoLargerThanGreedy) {
     for (const bet::ShippedWheel& w : bet::ShippedWheels()) {
-        const auto size = static_cast<int64_t>(w.ranks.size());
+        const int64_t size = w.lines;
         EXPECT_GE(size, bet::LowerBound(w.v, w.g)) << Name(w);
         EXPECT_LE(size, w.greedyLines) << Name(w);
         if (const auto record = bet::BestKnownLines(w.v, w.g)) {

@@ -108,39 +108,56 @@ TEST(Wheel, TriggerChanceCountsEveryBasicDraw) {
 }
 
 // Every draw, basic and special, played line by line and single bet by single bet: the single
-// bets per match class it gives the wheel, and how many draws give each.
+// bets per match class it gives the wheel, and how many draws give each. The basic draws are
+// first counted by the hits of each line (a draw's prize depends on nothing else of them).
 std::map<bet::ClassCounts, int64_t> EveryDraw(const bet::Wheel& wheel, int32_t specials) {
-    std::map<bet::ClassCounts, int64_t> draws;
+    const size_t lines = wheel.lines.size();
+    size_t keys = 1;
+    for (size_t i = 0; i < lines; ++i) {
+        keys *= 6;
+    }
+    std::vector<int64_t> byHits(keys);
     int32_t drawn[5];
     for (drawn[0] = 1; drawn[0] <= 35; ++drawn[0]) {
         for (drawn[1] = drawn[0] + 1; drawn[1] <= 35; ++drawn[1]) {
             for (drawn[2] = drawn[1] + 1; drawn[2] <= 35; ++drawn[2]) {
                 for (drawn[3] = drawn[2] + 1; drawn[3] <= 35; ++drawn[3]) {
                     for (drawn[4] = drawn[3] + 1; drawn[4] <= 35; ++drawn[4]) {
-                        std::vector<int32_t> hits;
+                        size_t key = 0;
                         for (const auto& line : wheel.lines) {
-                            hits.push_back(static_cast<int32_t>(
+                            const auto hits =
                                 std::count_if(std::begin(drawn), std::end(drawn), [&](int32_t n) {
                                     return std::find(line.begin(), line.end(), n) != line.end();
-                                })));
+                                });
+                            key = key * 6 + static_cast<size_t>(hits);
                         }
-                        // The lines' special numbers are 1..specials; two of the twelve drawn.
-                        for (int32_t x = 1; x <= 12; ++x) {
-                            for (int32_t y = x + 1; y <= 12; ++y) {
-                                bet::ClassCounts classes{};
-                                for (const int32_t f : hits) {
-                                    for (int32_t s1 = 1; s1 <= specials; ++s1) {
-                                        for (int32_t s2 = s1 + 1; s2 <= specials; ++s2) {
-                                            ++classes[f]
-                                                     [(s1 == x || s1 == y) + (s2 == x || s2 == y)];
-                                        }
-                                    }
-                                }
-                                ++draws[classes];
-                            }
+                        ++byHits[key];
+                    }
+                }
+            }
+        }
+    }
+    std::map<bet::ClassCounts, int64_t> draws;
+    for (size_t key = 0; key < keys; ++key) {
+        if (byHits[key] == 0) {
+            continue;
+        }
+        std::vector<int32_t> hits(lines);
+        for (size_t i = lines, rest = key; i-- > 0; rest /= 6) {
+            hits[i] = static_cast<int32_t>(rest % 6);
+        }
+        // The lines' special numbers are 1..specials; two of the twelve drawn.
+        for (int32_t x = 1; x <= 12; ++x) {
+            for (int32_t y = x + 1; y <= 12; ++y) {
+                bet::ClassCounts classes{};
+                for (const int32_t f : hits) {
+                    for (int32_t s1 = 1; s1 <= specials; ++s1) {
+                        for (int32_t s2 = s1 + 1; s2 <= specials; ++s2) {
+                            ++classes[f][(s1 == x || s1 == y) + (s2 == x || s2 == y)];
                         }
                     }
                 }
+                draws[classes] += byHits[key];
             }
         }
     }

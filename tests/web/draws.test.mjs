@@ -10,6 +10,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
+import { pagesAtOnce } from './support/concurrency.mjs';
 import { count } from './support/display.mjs';
 import { LEVEL_NAMES, drawOf, tapTicket, ticketFor } from './support/draws.mjs';
 import { launch, openPage, readPanel, screenshotDir } from './support/page.mjs';
@@ -93,7 +94,7 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-describe('对奖 at a draw number of every edition', () => {
+describe('对奖 at a draw number of every edition', { concurrency: pagesAtOnce }, () => {
   for (const each of cases) {
     const draw = drawOf(each.draw);
     const ticket = ticketFor(each.shape, draw);

@@ -12,6 +12,7 @@ import { betcalc } from './support/betcalc.mjs';
 import { count } from './support/display.mjs';
 import { LEVEL_NAMES, drawOf, tapTicket, ticketFor } from './support/draws.mjs';
 import { launch, openPage, readPanel, screenshotDir } from './support/page.mjs';
+import { settled } from './support/work.mjs';
 
 const historyLink = (prefix, notation, range = []) =>
   `#${prefix}history/${[notation, ...range].map(encodeURIComponent).join('/')}`;
@@ -23,30 +24,63 @@ const cases = [
   { name: 'a front ticket over 2026, both pool tiers', ticket: '07 | 12 18 23 29 33 + 04 11', range: ['26001', '26133'],
     prefix: '2019-addon-x3/', stake: ['--addon', '--multiple', '3'] },
   { name: 'a stretch from a draw on', ticket: '05 10 15 20 25 30 35 + 02 07', range: ['19019'] },
+  { name: 'a slip of three lines into the draws without pools', range: ['25100', '26133'],
+    ticket: '03 08 15 22 27 + 04 09; 01 | 03 15 22 28 30 + 05 12; 01 02 03 04 05 06 + 01 02' },
 ];
 
+const rangeOptions = ([from, to]) => [...(from ? ['--from', from] : []), ...(to ? ['--to', to] : [])];
+
+// A slip's lines as betcalc reads them, each shown with its number.
+function slipLines(notation) {
+  return betcalc('ticket', notation).json.lines?.map((line, i) => `第${i + 1}行 ${line.ticket}`) ?? [notation];
+}
+
+// What the page shows a win hit: a slip's winning lines by number, a ticket's hit type.
+const hits = (win) => (win.lines ? win.lines.map(({ line, hit_type: hit }) => `第${line}行 ${hit}`).join('')
+  : win.hit_type);
+
+// A win the history has no amount for. Where only the draw's pool tier is unknown and the
+// levels won are fixed, betcalc prices the draw's numbers under its edition at either tier: the
+// page gives both amounts and calls no fixed prize unpublished. Otherwise the levels unknown.
+function unknownPrize(notation, win, stake) {
+  const at = betcalc(...stake, 'ticket', notation, win.draw).json;
+  const draw = at.lines?.[0] ?? at;
+  const tiers = [[], ['--pool-high']].map((tier) =>
+    betcalc(...stake, '--rules', draw.rules, ...tier, 'ticket', notation, draw.draw));
+  if (draw.pool_high === null && tiers.every(({ status, json }) => status === 0 && /^\d+$/.test(json.prize))) {
+    const [low, high] = tiers.map(({ json }) => `${count(json.prize)}元`);
+    return `${low === high ? low : `${low}或${high}`}（当期奖池未公布）`;
+  }
+  return `---（${win.unknown_levels.map((level) => LEVEL_NAMES[level - 1]).join('、')}奖金未公布）`;
+}
+
 function expected(notation, range, stake = []) {
-  const [from, to] = range;
-  const { status, json } = betcalc(...stake, 'history', notation, ...(from ? ['--from', from] : []),
-                                   ...(to ? ['--to', to] : []));
+  const { status, json } = betcalc(...stake, 'history', notation, ...rangeOptions(range));
   assert.equal(status, 0, JSON.stringify(json));
   return {
     json,
+    lines: slipLines(notation),
     fields: {
       message: '', history_draws: count(json.draws), history_cost: count(json.cost),
       history_won: count(json.won), history_net: json.net < 0 ? `-${count(-json.net)}` : count(json.net),
       history_winning_draws: count(json.winning_draws),
       history_best: json.best ? `第${json.best.draw}期 ${count(json.best.yuan)}元` : '---',
     },
-    wins: json.wins.map((win) => [win.draw, win.date, win.hit_type, win.prize_yuan === null
-      ? `---（${win.unknown_levels.map((level) => LEVEL_NAMES[level - 1]).join('、')}奖金未公布）`
-      : `${count(win.prize_yuan)}元`]),
+    wins: json.wins.map((win) => [win.draw, win.date, hits(win),
+      win.prize_yuan === null
+      ? unknownPrize(notation, win, stake) : `${count(win.prize_yuan)}元`]),
     levels: json.levels.map((each) => [`${each.rules}年版`, LEVEL_NAMES[each.level - 1],
                                        `${count(each.draws)}期`, `${count(each.bets)}注`]),
   };
 }
 
 async function shown(page) {
+  await settled(page);
+  // The winning draws come a hundred at a time, as the player asks for more.
+  const more = page.locator('[data-form="history"] [data-history-more]');
+  while (await more.isVisible()) {
+    await more.click();
+  }
   const panel = await readPanel(page, 'history');
   const fields = Object.fromEntries(['message', 'history_draws', 'history_cost', 'history_won',
     'history_net', 'history_winning_draws', 'history_best'].map((key) => [key, panel[key]]));
@@ -60,13 +94,27 @@ async function shown(page) {
     // Where each line ends, in the chart's own units: both start at nothing.
     ends: [...figure.querySelectorAll('polyline')].map((line) => line.points.length),
   }));
-  return { fields, wins: await rows('history_wins'), levels: await rows('history_levels'), chart };
+  const lines = await page.locator('[data-form="history"] [data-history-ticket] li').allTextContents();
+  const notes = await page.locator('[data-form="history"]').evaluate((panel) => ({
+    unknown: panel.querySelector('[data-history-unknown]').textContent,
+    amounts: panel.querySelector('[data-history-note]').textContent,
+  }));
+  return { fields, lines, notes, wins: await rows('history_wins'), levels: await rows('history_levels'), chart };
 }
 
 async function expectHistory(page, notation, range, stake, what) {
   const want = expected(notation, range, stake);
   const got = await shown(page);
   assert.deepEqual(got.fields, want.fields, `${what}: totals`);
+  assert.deepEqual(got.lines, want.lines, `${what}: the ticket line by line`);
+  // Yuan of past draws are said once to be the announced amounts before tax, without promotions.
+  assert.equal(got.notes.amounts, want.json.wins.length ? '奖金为开奖公告的每注奖金，税前，不含派奖。' : '');
+  // Wins left out of the total are named, and a fixed prize is never called unpublished.
+  const tierOnly = want.wins.filter((row) => row[3].endsWith('（当期奖池未公布）')).length;
+  assert.equal(got.notes.unknown.includes(`另有${count(want.json.unknown_wins)}期`), want.json.unknown_wins > 0);
+  assert.equal(got.notes.unknown.includes('奖池未公布'), tierOnly > 0, `${what}: ${got.notes.unknown}`);
+  assert.equal(got.notes.unknown.includes('奖金未公布的奖级'), want.json.unknown_wins > tierOnly,
+               `${what}: ${got.notes.unknown}`);
   assert.deepEqual(got.wins, want.wins, `${what}: winning draws`);
   assert.deepEqual(got.levels, want.levels, `${what}: levels`);
   // The chart adds up what it draws; its totals are the ones beside it.
@@ -158,6 +206,7 @@ describe('历史 as betcalc history gives it', () => {
     const { page, problems, close } = await openPage(browser,
       historyLink('', '01 | 02 03 04 05 06 + 01 | 02 03', ['09001', '10100']));
     try {
+      await settled(page);
       assert.deepEqual((await seriousFindings(page)).findings, []);
       await page.evaluate(() => document.querySelector('[data-form="history"] .answer').scrollIntoView({ block: 'start' }));
       await page.screenshot({ path: join(screenshotDir, 'web-history-phone.png') });

@@ -172,7 +172,7 @@ test('when the module stops, every result gives way to the page\'s message', asy
     await page.evaluate(() => { globalThis.trapModule = true; });
     await page.locator('[data-ball="basic-35"]').click();
     const tabs = await everyTab(page);
-    assert.equal(tabs.length, 8);
+    assert.equal(tabs.length, 11);
     for (const tab of tabs) {
       assert.deepEqual(tab, { form: tab.form, message: STOPPED, results: [], outcomes: false });
     }

@@ -486,7 +486,7 @@ describe('the expected return beside each outcome table', () => {
   const said = (want) => ({
     yuan: `${want.expected_yuan.toLocaleString('zh-CN')}元`,
     rate: `${want.return_rate}元`,
-    text: `这注彩票平均返还${want.expected_yuan.toLocaleString('zh-CN')}元，即每投入 1 元平均返还${want.return_rate}元` +
+    text: `这注彩票税前平均返还${want.expected_yuan.toLocaleString('zh-CN')}元，即每投入 1 元平均返还${want.return_rate}元` +
       `（浮动奖金按第${want.estimated_from.first}期至第${want.estimated_from.last}期公布的奖金估算）。`,
   });
 

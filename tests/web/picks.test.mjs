@@ -1,7 +1,8 @@
-// 机选 and 定胆杀号 on the 对奖 grids, as a player uses them: tap balls into bankers (每注必选)
-// and kept-out numbers (杀号), choose the shape, read how many lines the choice leaves, pick one
-// line, five or ten; the picks fill the ticket box and are answered as a typed ticket is, the
-// 历史 tab plays them too. What the page shows is held against betcalc and the count's formula.
+// 机选 and 定胆杀号 on the 对奖 grids and in the 选号 group, as a player uses them: tap balls into
+// bankers (每注必选) and kept-out numbers (杀号), choose the shape, read how many lines the
+// choice leaves, pick one line, five or ten; the picks fill the ticket box and are answered as a
+// typed ticket is, the 历史 tab plays them too. What the page shows is held against betcalc and
+// the count's formula.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -47,16 +48,17 @@ async function choose(page, { bb = [], bx = [], sb = [], sx = [], shape }) {
     }
   }
   if (shape) {
-    await page.getByLabel('前区个数').selectOption(String(shape[0]));
-    await page.getByLabel('后区个数').selectOption(String(shape[1]));
+    await ticketPanel(page).getByLabel('前区个数').selectOption(String(shape[0]));
+    await ticketPanel(page).getByLabel('后区个数').selectOption(String(shape[1]));
   }
 }
 
 const ballState = (page, name) => page.locator(`[data-ball="${name}"]`)
   .evaluate((ball) => [ball.getAttribute('aria-pressed'), ball.getAttribute('aria-label')]);
 
-const shownPossible = (page) => page.locator('[data-field="pick_possible"]').textContent();
-const pickedLines = (page) => page.locator('[data-field="pick_line"]').allTextContents();
+const ticketPanel = (page) => page.locator('[data-form="ticket"]');
+const shownPossible = (page) => ticketPanel(page).locator('[data-field="pick_possible"]').textContent();
+const pickedLines = (page) => ticketPanel(page).locator('[data-field="pick_line"]').allTextContents();
 const ticketBox = (page) => page.getByLabel('投注号码（可粘贴）');
 
 // The numbers of a line in the notation "03 08 11 20 27 + 05 09", per zone.
@@ -197,7 +199,9 @@ describe('picks: 机选, 机选5注 and 机选10注', () => {
         assert.equal(shown.bets, String(slip.bets));
         assert.equal(shown.cost, String(slip.cost));
         await openTool(page, '历史');
-        assert.equal(await page.locator('[data-history-ticket]').textContent(), picked.join('\n'));
+        // 历史 shows the slip line by line, each with its number.
+        assert.deepEqual(await page.locator('[data-history-ticket] li').allTextContents(),
+                         picked.map((line, i) => `第${i + 1}行 ${line}`));
         assert.deepEqual(problems, []);
       } finally {
         await close();
@@ -232,7 +236,7 @@ describe('picks: 机选, 机选5注 and 机选10注', () => {
       await tapTimes(page, 'special', 1, 2);
       const over = betcalc('pick', '1', '--include', '1 2 3 4 5 6 + 1');
       assert.equal(over.status, 1);
-      assert.equal(await page.locator('[data-pick-message]').textContent(), over.json.error);
+      assert.equal(await ticketPanel(page).locator('[data-pick-message]').textContent(), over.json.error);
       assert.deepEqual(problems, []);
     } finally {
       await close();
@@ -243,7 +247,7 @@ describe('picks: 机选, 机选5注 and 机选10注', () => {
     const { page, problems, close } = await openPage(browser, '#ticket');
     try {
       await choose(page, { shape: [18, 2] });
-      assert.equal(await page.locator('[data-pick-message]').textContent(), '');
+      assert.equal(await ticketPanel(page).locator('[data-pick-message]').textContent(), '');
       await page.getByRole('button', { name: '机选5注' }).click();
       const refused = betcalc('pick', '5', '--shape', '18+2');
       assert.equal(refused.status, 1);
@@ -261,6 +265,81 @@ describe('picks: 机选, 机选5注 and 机选10注', () => {
       await choose(page, { bb: [3], bx: [4] });
       await page.getByRole('button', { name: '机选10注' }).click();
       assert.deepEqual((await seriousFindings(page)).findings, []);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('picks: 机选 in the 选号 group', () => {
+  const picker = (page) => page.locator('[data-form="pick"]');
+
+  test('定胆杀号 on its own grids: a tap makes a banker, a second keeps the number out, a third clears it', async () => {
+    const { page, problems, close } = await openPage(browser, '#compound/5/2');
+    try {
+      await openTool(page, '机选');
+      assert.equal(await page.evaluate(() => location.hash), '#pick');
+      for (const state of ['胆码', '杀号', '未选']) {
+        await page.click('[data-pick-ball="basic-1"]');
+        assert.equal(await page.locator('[data-pick-ball="basic-1"]').getAttribute('aria-label'), `前区 01 ${state}`);
+      }
+      // The keys move along the grid; Space taps.
+      await page.locator('[data-pick-ball="special-1"]').focus();
+      await page.keyboard.press('End');
+      await page.keyboard.press('Space');
+      await page.keyboard.press('ArrowLeft');
+      await page.keyboard.press('Space');
+      await page.keyboard.press('Space');
+      assert.equal(await page.locator('[data-pick-ball="special-12"]').getAttribute('aria-label'), '后区 12 胆码');
+      assert.equal(await page.locator('[data-pick-ball="special-11"]').getAttribute('aria-label'), '后区 11 杀号');
+      const choice = { sb: [12], sx: [11] };
+      assert.equal(await picker(page).locator('[data-field="pick_possible"]').textContent(),
+                   `还有${count(possible(choice))}种选法`);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('机选10注 of a compound shape becomes 对奖\'s ticket, answered there and in 历史', async () => {
+    const choice = { bb: [1, 35], bx: [2, 3], sb: [], sx: [12], shape: [6, 2] };
+    const { page, problems, close } = await openPage(browser, '#pick');
+    try {
+      for (const n of choice.bb) {
+        await page.click(`[data-pick-ball="basic-${n}"]`);
+      }
+      for (const n of choice.bx) {
+        await page.click(`[data-pick-ball="basic-${n}"]`);
+        await page.click(`[data-pick-ball="basic-${n}"]`);
+      }
+      await page.click('[data-pick-ball="special-12"]');
+      await page.click('[data-pick-ball="special-12"]');
+      await picker(page).getByLabel('前区个数').selectOption('6');
+      assert.equal(await picker(page).locator('[data-field="pick_possible"]').textContent(),
+                   `还有${count(possible(choice))}种选法`);
+      await picker(page).getByRole('button', { name: '机选10注' }).click();
+      const lines = await picker(page).locator('[data-field="pick_line"]').allTextContents();
+      assert.equal(lines.length, 10);
+      checkLines(lines, choice);
+      await page.getByRole('link', { name: '在对奖中查看这些号码' }).click();
+      await page.waitForFunction(() => location.hash.startsWith('#ticket/'));
+      assert.equal(await ticketBox(page).inputValue(), lines.join('\n'));
+      const shown = await readPanel(page, 'ticket');
+      const slip = betcalc('ticket', lines.join('; ')).json;
+      assert.equal(shown.lines, '10');
+      assert.equal(shown.bets, String(slip.bets));
+      assert.equal(shown.bets, String(10 * binomial(6, 5)));
+      await openTool(page, '历史');
+      assert.deepEqual(await page.locator('[data-history-ticket] li').allTextContents(),
+                       lines.map((line, i) => `第${i + 1}行 ${line}`));
+      // Back in 选号, a pick the choice cannot give is refused in betcalc's words.
+      await openTool(page, '机选');
+      await picker(page).getByLabel('前区个数').selectOption('18');
+      await picker(page).getByRole('button', { name: '机选5注' }).click();
+      const refused = betcalc('pick', '5', '--include', '1 35', '--exclude', '2 3 + 12', '--shape', '18+2');
+      assert.equal(refused.status, 1);
+      assert.equal(await picker(page).locator('[data-field="message"]').textContent(), refused.json.error);
       assert.deepEqual(problems, []);
     } finally {
       await close();

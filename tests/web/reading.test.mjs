@@ -6,8 +6,10 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { betcalc } from './support/betcalc.mjs';
+import { pagesAtOnce } from './support/concurrency.mjs';
 import { launch, openPage, readPanel } from './support/page.mjs';
 import { openTool } from './support/tabs.mjs';
+import { settled } from './support/work.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -83,12 +85,13 @@ function brokenTerms() {
            clientWidth: document.documentElement.clientWidth };
 }
 
-describe('at phone widths nothing is cut and nothing scrolls sideways', () => {
+describe('at phone widths nothing is cut and nothing scrolls sideways', { concurrency: pagesAtOnce }, () => {
   for (const width of [320, 360]) {
     for (const link of [...longest, ...capped]) {
       test(`${width} px ${decodeURIComponent(link)}`, async () => {
         const { page, problems, close } = await openPage(browser, link, { width, height: 740 });
         try {
+          await settled(page);
           const layout = await page.evaluate(brokenTerms);
           assert.ok(capped.includes(link) || layout.measured > 3, `measured ${layout.measured} terms`);
           assert.deepEqual(layout.broken, []);
@@ -110,8 +113,9 @@ describe('at phone widths nothing is cut and nothing scrolls sideways', () => {
 // Every text a player can see or hear on each tab of the page.
 async function everyText(page) {
   const texts = [];
-  for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖', '历史', '开奖', '我的']) {
+  for (const name of ['复式', '前区胆托', '后区胆托', '混合胆托', '对奖', '历史', '开奖', '走势', '机选', '旋转矩阵', '我的']) {
     await openTool(page, name);
+    await settled(page);
     texts.push(await page.evaluate(() => [document.title, document.body.innerText,
       ...[...document.querySelectorAll('[aria-label], [title], [placeholder], [alt]')].flatMap((node) =>
         ['aria-label', 'title', 'placeholder', 'alt'].map((name) => node.getAttribute(name) ?? ''))]
@@ -214,9 +218,9 @@ test('a legend wherever letters appear, naming the add-on when it is priced', as
 test('the tab list keeps its navigation landmark', async () => {
   const { page, problems, close } = await openPage(browser);
   const nav = page.getByRole('navigation', { name: '投注方式' });
-  // The tabs are the tools of the group on show, the four calculators, out of all eight.
+  // The tabs are the tools of the group on show, the four calculators, out of all eleven.
   assert.equal(await nav.getByRole('tab').count(), 4);
-  assert.equal(await nav.getByRole('tab', { includeHidden: true }).count(), 8);
+  assert.equal(await nav.getByRole('tab', { includeHidden: true }).count(), 11);
   assert.equal(await page.getByRole('tablist').count(), 1);
   assert.deepEqual(problems, []);
   await close();

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { betcalc } from './support/betcalc.mjs';
+import { pagesAtOnce } from './support/concurrency.mjs';
 import { fields, odds, outcomeRow } from './support/display.mjs';
 import { exchangeMessage, fieldNames, forms } from './support/forms.mjs';
 import { launch, openPage, readPanel, typeInto } from './support/page.mjs';
@@ -89,7 +90,7 @@ before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
 for (const [form, formCases] of Object.entries(cases)) {
-  describe(`${form}: through links`, () => {
+  describe(`${form}: through links`, { concurrency: pagesAtOnce }, () => {
     for (const texts of formCases) {
       test(`#${form}/${texts.join('/')}`, async () => {
         const hash = `#${form}/${texts.map(encodeURIComponent).join('/')}`;

@@ -11,5 +11,9 @@ export BET_WEB_SCREENSHOTS=${BET_WEB_SCREENSHOTS:-$(dirname "$BETQUERY_PAGE")/sc
 
 cd "$root/tests/web"
 npm ci --no-audit --no-fund --loglevel=error
-# Every *.test.mjs here; the reporter that lists each test ends with the counts of passed and failed tests.
-exec node --test --test-reporter=spec
+# Every *.test.mjs here, side by side: one file to a core, and four at least, since a page test
+# mostly waits on the browser. The reporter that lists each test ends with the counts of passed
+# and failed tests.
+files=$(nproc)
+((files >= 4)) || files=4
+exec node --test --test-concurrency="$files" --test-reporter=spec

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { betcalc } from './support/betcalc.mjs';
+import { pagesAtOnce } from './support/concurrency.mjs';
 import { count } from './support/display.mjs';
 import { fieldNames, forms } from './support/forms.mjs';
 import { launch, openPage, readPanel, typeInto } from './support/page.mjs';
@@ -22,7 +23,7 @@ async function values(page, form) {
 }
 
 for (const [form, { label, fields }] of Object.entries(forms)) {
-  describe(`${form} steppers`, () => {
+  describe(`${form} steppers`, { concurrency: pagesAtOnce }, () => {
     for (const [name, [min, max, initial]] of Object.entries(fields)) {
       test(name, async () => {
         const { page, problems, close } = await openPage(browser);

@@ -11,7 +11,8 @@ import { launch, openPage } from './support/page.mjs';
 const GROUPS = [
   { label: '计算', tools: [['复式', 'compound'], ['前区胆托', 'front'], ['后区胆托', 'rear'], ['混合胆托', 'mixed']] },
   { label: '对奖', tools: [['对奖', 'ticket'], ['历史', 'history']] },
-  { label: '开奖', tools: [['开奖', 'draw']] },
+  { label: '开奖', tools: [['开奖', 'draw'], ['走势', 'trend']] },
+  { label: '选号', tools: [['机选', 'pick'], ['旋转矩阵', 'wheel']] },
   { label: '我的', tools: [['我的', 'mine']] },
 ];
 const TOOLS = GROUPS.flatMap((group) => group.tools.map(([name, form]) => ({ group: group.label, name, form })));

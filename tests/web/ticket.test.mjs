@@ -8,6 +8,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
+import { pagesAtOnce } from './support/concurrency.mjs';
 import { field, fields as shownFields, odds, outcomeRow } from './support/display.mjs';
 import { tapTicket } from './support/draws.mjs';
 import { forms } from './support/forms.mjs';
@@ -126,7 +127,7 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
 
-describe('ticket: tapping balls and typing the draw', () => {
+describe('ticket: tapping balls and typing the draw', { concurrency: pagesAtOnce }, () => {
   for (const ticket of tickets) {
     test(ticket.name, async () => {
       // A link without rules keeps the windows' rules, which betcalc uses by default.
@@ -149,7 +150,7 @@ describe('ticket: tapping balls and typing the draw', () => {
   }
 });
 
-describe('ticket: links', () => {
+describe('ticket: links', { concurrency: pagesAtOnce }, () => {
   for (const ticket of tickets) {
     test(`${ticket.name}: link, then the same link again after a change`, async () => {
       const link = ticketLink(ticket.notation, ticket.draw);

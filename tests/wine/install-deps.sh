@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when any is missing:
-# as root with apt-get, otherwise through sudo.
+# as root with apt-get, otherwise through sudo. With --list it names them instead, one a line.
 set -euo pipefail
 
 packages=(
@@ -11,4 +11,8 @@ packages=(
     python3 python3-pil nlohmann-json3-dev
 )
 
+if [[ ${1:-} == --list ]]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 "$(dirname "$0")/../install-missing.sh" "${packages[@]}"

@@ -47,14 +47,14 @@ run_once() {
 }
 
 # What else of this prefix runs at the moment, as a clue to why a program did not start.
+# Read in one pass: while other tests run on other displays there are many Wine processes.
 prefix_processes() {
     [[ -n ${WINEPREFIX:-} ]] || return 0
-    local pid
-    for pid in $(pgrep -f 'wine|\.exe'); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
-            ps -o pid=,etimes=,args= -p "$pid" | sed 's/^/    running: /'
-        fi
-    done
+    local pids
+    pids=$(grep -lxzF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null |
+        cut -d/ -f3 | paste -sd,)
+    [[ -n $pids ]] || return 0
+    ps -o pid=,etimes=,args= -p "$pids" | grep -E 'wine|\.exe' | sed 's/^/    running: /'
 }
 
 runs_tests=no
@@ -81,10 +81,10 @@ for attempt in $(seq 1 "$attempts"); do
     else
         verdict="gave up after $attempts attempts"
     fi
-    log="$(build_tree "$2")/wine-restarts.log"
-    printf '%s %s: exit status %d with no output; %s\n' "$(date -u +%FT%TZ)" "${*:2}" "$ended" \
-        "$verdict" >>"$log"
-    prefix_processes >>"$log"
+    # One write per entry: tests on other displays may note theirs at the same time.
+    entry=$(printf '%s %s: exit status %d with no output; %s\n' "$(date -u +%FT%TZ)" "${*:2}" \
+        "$ended" "$verdict"; prefix_processes)
+    printf '%s\n' "$entry" >>"$(build_tree "$2")/wine-restarts.log"
     echo "launch: $2 did not start (exit status $ended, no output); $verdict" >&2
 done
 exit "$status"

@@ -1,17 +1,12 @@
 // The WebAssembly side: betcalc's Run and the windows' data exchange, compiled from the same
-// C++ as the command line. Every number the page shows comes through here.
+// C++ as the command line. Every number the page shows comes through here. Quick answers (a
+// calculator's as the player types) come from the page's own instance at once; long work
+// (a ticket over the history) goes to a worker through a lane, and comes as a promise.
 
-const encoder = new TextEncoder();
+import { moduleCaller, packed, textBytes } from 'betquery/module_calls.js';
+import { Replaced, Work } from 'betquery/work.js';
 
-// A list of texts as the module reads it (web/packed_texts.h): each text's length in bytes, a
-// colon and its bytes, so that no character a player types can split or end a text.
-function packed(texts) {
-  const parts = texts.map((text) => encoder.encode(String(text)))
-    .flatMap((bytes) => [encoder.encode(`${bytes.length}:`), bytes]);
-  const bytes = new Uint8Array(parts.reduce((sum, part) => sum + part.length, 0));
-  parts.reduce((at, part) => { bytes.set(part, at); return at + part.length; }, 0);
-  return bytes;
-}
+export { Replaced };
 
 // Thrown by every call once the module has stopped: after a trap or an abort its memory can no
 // longer be trusted, so it is not asked again.
@@ -36,61 +31,58 @@ async function moduleBytes() {
 
 // `createBetQuery` is the factory the emscripten glue defines; the page reads it once.
 export async function connect() {
-  const module = await globalThis.createBetQuery({ wasmBinary: await moduleBytes() });
+  const bytes = await moduleBytes();
+  const module = await globalThis.createBetQuery({ wasmBinary: bytes });
+  const callModule = moduleCaller(module);
   let stopped = null;
-  const call = (name, types, values) => {
+  const call = (name, ...values) => {
     if (stopped) {
       throw stopped;
     }
     try {
-      return JSON.parse(module.ccall(name, 'string', types, values));
+      return callModule(name, ...values);
     } catch (error) {
       stopped = new ModuleStopped(`${name}: ${error.message}`);
       throw stopped;
     }
   };
-  const list = (texts) => {
-    const bytes = packed(texts);
-    return [bytes, bytes.length];
-  };
+  const work = new Work(bytes, () => stopped, (message) => new ModuleStopped(message));
   // How often the player's newer draws have changed the history: a list of its draws read
   // before is stale once this moves on.
   let drawsGeneration = 0;
   return {
     // betcalc with these arguments, e.g. run(['--json', 'compound', '7', '3']):
     // {status, answer, out, err}, the answer being what --json writes; {error} for a fault.
-    run: (args) => call('bet_run', ['array', 'number'], list(args)),
+    run: (args) => call('bet_run', packed(args)),
+    // A lane for long work: lane.run(args) and lane.runAll([args, ...], progress(done, total))
+    // answer as run does, as promises; a newer request on the lane rejects the older one's with
+    // Replaced; after the module stopped, or when the worker's stops, they reject with
+    // ModuleStopped.
+    lane: () => work.lane(),
     // Reads a form's box texts as its window does: {arguments}, {field, message} or {error}.
-    exchange: (form, texts) =>
-      call('bet_exchange', ['string', 'array', 'number'], [form, ...list(texts)]),
+    exchange: (form, texts) => call('bet_exchange', form, packed(texts)),
     // Each form's arguments and the ranges of their boxes.
-    forms: () => call('bet_forms', [], []),
+    forms: () => call('bet_forms'),
     // The editions of the prize rules, the multiple's range and the compound cells.
-    rules: () => call('bet_rules', [], []),
+    rules: () => call('bet_rules'),
     // The draws of the history, latest first: {draws: [[number, date, numbers], ...]}.
-    draws: () => call('bet_draws', [], []),
+    draws: () => call('bet_draws'),
     // The player's newer draws, a text in the form of data/draws.csv ('' for none), which every
     // later answer then sees: {ok, header, carried, rows, draws} or {error, line, column}.
     setDraws: (csv) => {
-      const bytes = encoder.encode(csv);
-      const answer = call('bet_set_draws', ['array', 'number'], [bytes, bytes.length]);
+      const answer = call('bet_set_draws', textBytes(csv));
       if (answer.ok) {
         drawsGeneration += 1;
+        work.useDraws(csv);
       }
       return answer;
     },
     drawsGeneration: () => drawsGeneration,
     // A draw number as typed, e.g. '2026095' or '２６０９５': {draw: '26095'} or
     // {error: 'empty' | 'not_a_draw_number'}.
-    readDrawNumber: (text) => {
-      const bytes = encoder.encode(text);
-      return call('bet_read_draw_number', ['array', 'number'], [bytes, bytes.length]);
-    },
+    readDrawNumber: (text) => call('bet_read_draw_number', textBytes(text)),
     // A draw's day as typed, e.g. '2026/8/22' or '2026年8月22日': {day: '2026-08-22'} or
     // {error: 'empty' | 'not_a_day'}.
-    readDay: (text) => {
-      const bytes = encoder.encode(text);
-      return call('bet_read_day', ['array', 'number'], [bytes, bytes.length]);
-    },
+    readDay: (text) => call('bet_read_day', textBytes(text)),
   };
 }

@@ -6,7 +6,8 @@
 // anything: the store then holds the changes in memory, replayed on what the device holds, and
 // says so.
 
-// Reads the stored text: {value, damaged}, `damaged` when some or all of it could not be read.
+// The reader of a value that needs no check: {value, damaged}, `damaged` when some or all of
+// a value could not be read.
 const asIs = (value) => ({ value, damaged: false });
 
 function storedText(key) {

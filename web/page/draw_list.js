@@ -64,14 +64,16 @@ export class DrawList {
     return at < 0 ? -1 : this.all.length - 1 - at;
   }
 
-  // The number of the draw held on a day written 2026-08-22 (or 2026/8/22), or null.
+  // A draw number as the core reads it (26095, 2026095, full-width), five digits; or null.
+  numberOf(text) {
+    return this.bridge.readDrawNumber(String(text ?? '')).draw ?? null;
+  }
+
+  // The number of the draw held on a day as the core reads it (2026-08-22, 2026/8/22,
+  // 2026年8月22日), or null.
   numberOn(text) {
-    const day = /^\s*(\d{4})[-/.](\d{1,2})[-/.](\d{1,2})\s*$/.exec(String(text ?? ''));
-    if (!day) {
-      return null;
-    }
-    const date = `${day[1]}-${day[2].padStart(2, '0')}-${day[3].padStart(2, '0')}`;
-    return this.all.find(([, each]) => each === date)?.[0] ?? null;
+    const day = this.bridge.readDay(String(text ?? '')).day;
+    return day ? this.all.find(([, each]) => each === day)?.[0] ?? null : null;
   }
 
   // The list a box with list="draw-list" offers, made once into the document.

@@ -5,7 +5,10 @@
 import { drawTab } from 'betquery/draw_tab.js';
 import { historyTab } from 'betquery/history.js';
 import { mineTab } from 'betquery/mine.js';
+import { pickerTab } from 'betquery/picker.js';
 import { ticketTab } from 'betquery/ticket.js';
+import { trendTab } from 'betquery/trend_tab.js';
+import { wheelTab } from 'betquery/wheel.js';
 
 // How long typing may rest before a refused text counts as meant.
 export const PAUSE_MS = 800;
@@ -112,6 +115,9 @@ export const tabs = [
   ticketTab,
   historyTab,
   drawTab,
+  trendTab,
+  pickerTab,
+  wheelTab,
   mineTab,
 ];
 

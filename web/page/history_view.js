@@ -1,6 +1,7 @@
-// The 历史 tab's DOM: the 对奖 tab's ticket, the stretch of draws, and what the ticket cost and
-// won over it: the totals, the chart, how often each level was won and the winning draws, each
-// a link to 对奖 at that draw. It reads and computes nothing.
+// The 历史 tab's DOM: the 对奖 tab's ticket (a slip line by line), the stretch of draws, and
+// what the ticket cost and won over it: the totals, the chart, how often each level was won and
+// the winning draws, each a link to 对奖 at that draw, with a slip's winning lines. It reads and
+// computes nothing.
 
 import { accumulatedChart } from 'betquery/chart.js';
 import { grouped, typeTerms } from 'betquery/numbers.js';
@@ -10,6 +11,9 @@ import {
 import { levelName } from 'betquery/yuan.js';
 
 export const RANGE_LENGTH = 20;
+// Rows of the winning draws shown at first and added by each tap on 显示更多: a ticket that
+// wins in most of 3,000 draws would otherwise hold a phone for seconds laying them out.
+const ROWS_AT_A_TIME = 100;
 
 function rangeBox(id, label, key) {
   return element('div', { class: 'line' },
@@ -32,8 +36,8 @@ const RESULTS = [
 export function renderHistoryTab(tab) {
   const ticket = element('fieldset', {},
     element('legend', {}, '我的彩票'),
-    // The ticket as written, which wraps between its numbers on a phone.
-    element('p', { class: 'history-ticket', 'data-history-ticket': '' }),
+    // The ticket as written, a slip a line each, which wraps between its numbers on a phone.
+    element('ol', { class: 'history-ticket', 'data-history-ticket': '' }),
     element('p', { class: 'hint' }, '号码在「对奖」页选择或粘贴。'));
   const range = element('fieldset', {},
     element('legend', {}, '开奖期范围'),
@@ -48,10 +52,12 @@ export function renderHistoryTab(tab) {
       element('button', { type: 'submit', class: 'query' }, '查询')),
     element('div', { class: 'answer' },
       element('p', { class: 'message', 'data-field': 'message', 'aria-live': 'polite' }),
+      element('p', { class: 'working', role: 'status', 'data-history-working': '' }),
       summaryLine(),
       element('h3', { class: 'history-title', 'data-history-title': '' }),
       element('dl', { class: 'results' }, ...RESULTS.map(resultRow)),
       element('p', { class: 'legend', 'data-history-unknown': '' }),
+      element('p', { class: 'legend', 'data-history-note': '' }),
       element('figure', { class: 'chart-box', 'data-history-chart': '', hidden: true }),
       element('div', { class: 'scroll', 'data-history-levels': '' }),
       element('div', { class: 'scroll', 'data-history-wins': '' }),
@@ -81,7 +87,7 @@ export class HistoryView {
   }
 
   setTexts([ticket, from, to], range) {
-    this.panel.querySelector('[data-history-ticket]').textContent = ticket || '（尚未选号）';
+    this.showTicket([ticket || '（尚未选号）']);
     for (const [key, text] of [['from', from], ['to', to]]) {
       if (this.input(key).value !== text) {
         this.input(key).value = text;
@@ -89,6 +95,31 @@ export class HistoryView {
     }
     this.panel.querySelector('[data-history-range]').textContent =
       `填期号或开奖日期；留空即全部开奖：第${range.oldest}期到第${range.latest}期。`;
+  }
+
+  // The ticket, or a slip's lines each with its number.
+  showTicket(lines) {
+    this.panel.querySelector('[data-history-ticket]').replaceChildren(...lines.map((line, i) =>
+      element('li', { 'data-line': String(i + 1) },
+        ...(lines.length > 1 ? [element('span', { class: 'line-number' }, `第${i + 1}行`), ' '] : []),
+        line)));
+  }
+
+  // While the worker plays the ticket: 计算中 with a bar, `done` of the way (null: unknown).
+  working(on, done = null) {
+    const status = this.panel.querySelector('[data-history-working]');
+    const answer = this.panel.querySelector('.answer');
+    if (!on) {
+      status.replaceChildren();
+      answer.removeAttribute('aria-busy');
+      return;
+    }
+    const bar = element('progress', { max: '1', 'aria-label': '计算进度' });
+    if (done !== null) {
+      bar.value = done;
+    }
+    status.replaceChildren('计算中…', bar);
+    answer.setAttribute('aria-busy', 'true');
   }
 
   showMessage(message) {
@@ -100,7 +131,7 @@ export class HistoryView {
     for (const output of this.panel.querySelectorAll('.answer output')) {
       output.replaceChildren();
     }
-    for (const key of ['title', 'unknown', 'levels', 'wins']) {
+    for (const key of ['title', 'unknown', 'note', 'levels', 'wins']) {
       this.panel.querySelector(`[data-history-${key}]`).replaceChildren();
     }
     this.panel.querySelector('[data-history-chart]').hidden = true;
@@ -109,8 +140,9 @@ export class HistoryView {
   }
 
   // `values` is betcalc's history answer; `chart` what the chart needs besides; `link(draw)`
-  // the address of 对奖 at a draw.
-  show(values, chart, link, pricedBy) {
+  // the address of 对奖 at a draw; `tiers` the two amounts of a win whose draw's pool tier alone
+  // is unknown. A slip's win names its winning lines, a ticket's its hit type.
+  show({ values, chart, link, tiers, pricedBy }) {
     this.showMessage('');
     this.panel.querySelector('[data-history-title]').textContent =
       `自第${values.from}期起，到第${values.to}期，每期都买这注彩票`;
@@ -122,8 +154,9 @@ export class HistoryView {
     for (const output of this.panel.querySelectorAll('.results output[data-field]')) {
       showValue(output, output.dataset.kind, shown[output.dataset.field]);
     }
-    this.panel.querySelector('[data-history-unknown]').textContent = values.unknown_wins > 0
-      ? `另有${grouped(values.unknown_wins)}期中了奖金未公布的奖级，其奖金未计入中奖合计。` : '';
+    this.panel.querySelector('[data-history-unknown]').textContent = unknownNote(values, tiers);
+    this.panel.querySelector('[data-history-note]').textContent = values.wins.length
+      ? '奖金为开奖公告的每注奖金，税前，不含派奖。' : '';
     const drawn = accumulatedChart(chart);
     const figure = this.panel.querySelector('[data-history-chart]');
     figure.hidden = false;
@@ -139,19 +172,63 @@ export class HistoryView {
           element('td', {}, term(grouped(each.draws)), unit('期')),
           element('td', {}, term(grouped(each.bets)), unit('注')))))
       : '');
-    this.panel.querySelector('[data-history-wins]').replaceChildren(values.wins.length
-      ? table('中奖的各期（点期号查看该期对奖）', 'history_wins', ['期号', '开奖日期', '中出', '奖金'],
-        values.wins.map((win) => element('tr', { 'data-win': win.draw },
-          element('th', { scope: 'row' }, element('a', { href: link(win.draw) }, win.draw)),
-          element('td', {}, win.date),
-          element('td', { class: 'hits' }, ...termNodes(typeTerms(win.hit_type))),
-          element('td', {}, ...(win.prize_yuan === null
-            ? [term('---'), element('span', { class: 'unknown-levels' },
-              `（${win.unknown_levels.map(levelName).join('、')}奖金未公布）`)]
-            : [term(grouped(win.prize_yuan)), unit('元')])))))
-      : '');
     this.panel.querySelector('[data-summary]').textContent =
       `${values.draws}期，投入${grouped(values.cost)}元，中奖${grouped(values.won)}元`;
     this.panel.querySelector('[data-priced-by]').textContent = pricedBy;
+    const wins = this.panel.querySelector('[data-history-wins]');
+    if (!values.wins.length) {
+      wins.replaceChildren();
+      return;
+    }
+    const row = (win) => element('tr', { 'data-win': win.draw },
+      element('th', { scope: 'row' }, element('a', { href: link(win.draw) }, win.draw)),
+      element('td', {}, win.date),
+      element('td', { class: 'hits' }, ...(win.lines
+        ? win.lines.map(({ line, hit_type: hitType }) => element('span',
+          { class: 'line-hit', 'data-line': String(line) }, `第${line}行 `, ...termNodes(typeTerms(hitType))))
+        : termNodes(typeTerms(win.hit_type)))),
+      element('td', {}, ...prizeNodes(win, tiers.get(win.draw))));
+    const more = element('button', { type: 'button', class: 'small', 'data-history-more': '' }, '显示更多中奖期');
+    wins.replaceChildren(table('中奖的各期（点期号查看该期对奖）', 'history_wins',
+                               ['期号', '开奖日期', '中出', '奖金'], []), more);
+    const body = wins.querySelector('tbody');
+    const showMore = () => {
+      const at = body.rows.length;
+      body.append(...values.wins.slice(at, at + ROWS_AT_A_TIME).map(row));
+      more.hidden = body.rows.length === values.wins.length;
+    };
+    more.addEventListener('click', showMore);
+    showMore();
   }
+}
+
+// A win's yuan; for a draw whose pool tier alone is unknown the amount of either tier; else
+// the levels whose amounts are not announced.
+function prizeNodes(win, tier) {
+  if (win.prize_yuan !== null) {
+    return [term(grouped(win.prize_yuan)), unit('元')];
+  }
+  if (tier) {
+    const amounts = tier.low === tier.high ? [term(grouped(tier.low)), unit('元')]
+      : [term(grouped(tier.low)), unit('元'), '或', term(grouped(tier.high)), unit('元')];
+    return [...amounts, element('span', { class: 'unknown-levels' }, '（当期奖池未公布）')];
+  }
+  return [term('---'), element('span', { class: 'unknown-levels' },
+    `（${win.unknown_levels.map(levelName).join('、')}奖金未公布）`)];
+}
+
+// The wins left out of the total: those whose amount depends on a pool not announced are kept
+// apart from those of a level whose amount is not announced.
+function unknownNote(values, tiers) {
+  const unknown = values.unknown_wins;
+  if (!unknown) {
+    return '';
+  }
+  if (tiers.size === 0) {
+    return `另有${grouped(unknown)}期中了奖金未公布的奖级，其奖金未计入中奖合计。`;
+  }
+  if (tiers.size === unknown) {
+    return `另有${grouped(unknown)}期因当期奖池未公布，奖金随奖池高低有两种金额（见下表），未计入中奖合计。`;
+  }
+  return `另有${grouped(unknown)}期的奖金未计入中奖合计：有的因当期奖池未公布而有两种金额，有的中了奖金未公布的奖级（见下表）。`;
 }

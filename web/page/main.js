@@ -9,6 +9,7 @@ import { rememberedRules, rememberRules, Rules, useRules } from 'betquery/rules.
 import { RulesBar } from 'betquery/rules_bar.js';
 import { keepForOffline } from 'betquery/offline.js';
 import { DrawList } from 'betquery/draw_list.js';
+import { DataLine } from 'betquery/data_line.js';
 import { watchWideTables } from 'betquery/wide_tables.js';
 import { addShareButtons } from 'betquery/share.js';
 
@@ -31,6 +32,7 @@ class Controller {
     this.lastTool = new Map();
     this.outcomeCache = new Map();
     this.draws = new DrawList(bridge);
+    this.dataLine = new DataLine(bridge, this.draws);
     // Rules a tab shows in place of the player's: a draw's own, or each draw's.
     this.fixed = new Map();
     // Tabs that are not calculators run themselves; the page tells them when to show again.
@@ -38,10 +40,12 @@ class Controller {
   }
 
   // A link brings its own rules (none: the windows'); without one the page starts on the rules
-  // chosen last, or on the newest edition.
+  // chosen last, or on those the next draw is expected under, its pool tier the last known.
   start() {
     if (!this.state.readAddress(location.hash)) {
-      this.state.rules = rememberedRules() ?? Rules.newest();
+      const next = this.dataLine.next;
+      this.state.rules = rememberedRules() ??
+        new Rules({ edition: next.rules, high: next.pool_high === true });
     }
     this.bar.show(this.state.rules);
     this.guard(() => this.showAll(true))();
@@ -86,6 +90,7 @@ class Controller {
 
   showTab() {
     this.view.showTab(this.state.tab);
+    this.dataLine.show(this.state.form);
     this.lastTool.set(this.view.groupOf(this.state.form).id, this.state.form);
     this.bar.fix(this.fixed.get(this.state.form) ?? null);
     this.ownTabs.forEach((own) => own.tabShown?.(this.state.form));

@@ -4,16 +4,14 @@
 
 import { DeviceStore } from 'betquery/device_store.js';
 import { backupName, backupText, readBackup } from 'betquery/backup.js';
-import { drawNumberOf } from 'betquery/draw_list.js';
 import { multipleRange } from 'betquery/rules.js';
 import { MyTickets } from 'betquery/my_tickets.js';
 import { NewerDraws } from 'betquery/newer_draws.js';
+import { readTextFile } from 'betquery/text_file.js';
 import { MineView, fieldOfColumn, renderMineTab } from 'betquery/mine_view.js';
 
 // The forms' half-typed texts, which a reload keeps.
 const TYPED_KEY = 'betquery.mine-typed';
-// A history file is some 500 KB; far more is no such file.
-const LARGEST_FILE = 8 * 1024 * 1024;
 // How long a removal can be undone.
 const UNDO_MS = 30000;
 // Said of what was done when the device would not keep it.
@@ -134,7 +132,7 @@ class MineTab {
   }
 
   keepTicket() {
-    const added = this.tickets.add(this.view.values('ticket'), drawNumberOf);
+    const added = this.tickets.add(this.view.values('ticket'), (text) => this.controller.draws.numberOf(text));
     if (!added.ticket) {
       this.view.showMessage('tickets', added.message, added.field);
       return;
@@ -207,11 +205,11 @@ class MineTab {
       return;
     }
     input.value = '';
-    if (file.size > LARGEST_FILE) {
-      this.view.showMessage(section, `文件${file.name}太大，不是${section === 'draws' ? '开奖' : '备份'}文件`);
+    const { text, message } = await readTextFile(file, section === 'draws' ? '开奖文件' : '备份文件');
+    if (message) {
+      this.view.showMessage(section, message);
       return;
     }
-    const text = await file.text();
     this.controller.guard(() => read(file, text))();
   }
 

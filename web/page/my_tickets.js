@@ -44,13 +44,10 @@ function salvageTickets(text) {
 
 const newId = () => `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}`;
 
-// The lines of a slip that won at a draw, as 第3行 2+2, or the one line's hit type.
-function hitOf(answer) {
-  if (!answer.lines) {
-    return answer.hit_type;
-  }
-  return answer.lines.map((line, i) => (line.wins?.length ? `第${i + 1}行 ${line.hit_type}` : ''))
-    .filter(Boolean).join('；');
+// The lines of a slip that won at a draw, as betcalc history names them (第3行 2+2), or the one
+// line's hit type.
+function hitOf(win, answer) {
+  return win.lines ? win.lines.map(({ line, hit_type: hit }) => `第${line}行 ${hit}`).join('；') : answer.hit_type;
 }
 
 export class MyTickets {
@@ -168,10 +165,10 @@ export class MyTickets {
     if (history.status !== 0) {
       return { error: history.answer.error ?? '无法核对' };
     }
-    const wins = history.answer.wins.map(({ draw }) => {
-      const answer = this.run(['--json', ...this.options(ticket), 'ticket', ticket.ticket, draw]).answer;
+    const wins = history.answer.wins.map((win) => {
+      const answer = this.run(['--json', ...this.options(ticket), 'ticket', ticket.ticket, win.draw]).answer;
       const line = answer.lines?.[0] ?? answer;
-      return { ...answer, draw_number: line.draw_number, draw: line.draw, hit_type: hitOf(answer) };
+      return { ...answer, draw_number: line.draw_number, draw: line.draw, hit_type: hitOf(win, answer) };
     });
     return { wins, totals: history.answer, waiting: Number(ticket.to) > last ? next : null };
   }

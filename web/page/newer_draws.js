@@ -4,7 +4,6 @@
 // reads a history file, and answers from them from then on; the device keeps them.
 
 import { DeviceStore } from 'betquery/device_store.js';
-import { drawNumberOf } from 'betquery/draw_list.js';
 
 const STORAGE_KEY = 'betquery.newer-draws';
 
@@ -121,7 +120,7 @@ export class NewerDraws {
   // The form's texts, with the day and numbers of a carried draw left empty taken from the
   // history, so that completing a draw asks only for what its announcement lacks.
   withHeldDraw(values) {
-    const number = drawNumberOf(values.draw);
+    const number = this.bridge.readDrawNumber(String(values.draw ?? '')).draw;
     const empty = ['date', 'basic', 'special'].every((name) => !String(values[name] ?? '').trim());
     const row = number && number <= this.carried && empty ? this.carriedRow(number) : null;
     if (!row) {
@@ -150,9 +149,10 @@ export class NewerDraws {
     return { basic: front, special: back };
   }
 
-  // The form's texts as one row of the file: a draw number as the draw boxes read it,
-  // a day such as 2026/11/3 or 2026年11月3日 as 2026-11-03, the zones as the ticket reader reads
-  // them or else split at blanks or commas, a number of one digit written with two, thousands
+  // The form's texts as one row of the file: the draw number and the day as the core reads
+  // them (2026134 as 26134, 2026/11/3 or 2026年11月3日 as 2026-11-03), left as typed when it does
+  // not, so that the history's reader names what is wrong; the zones as the ticket reader reads
+  // them or else split at blanks or commas, a number of one digit written with two; thousands
   // separators dropped from the amounts. {row} or {message, column} when a zone has another
   // count of numbers.
   rowOf(values) {
@@ -167,10 +167,9 @@ export class NewerDraws {
       }
       columns.forEach((column, i) => { fields[column] = numbers[i] ?? ''; });
     }
-    fields.draw = drawNumberOf(values.draw) ?? String(values.draw ?? '').trim();
-    const day = /^(\d{4})[-/.年](\d{1,2})[-/.月](\d{1,2})日?$/.exec(String(values.date ?? '').trim());
-    fields.date = day ? `${day[1]}-${day[2].padStart(2, '0')}-${day[3].padStart(2, '0')}`
-      : String(values.date ?? '').trim();
+    const typed = (name) => String(values[name] ?? '').trim();
+    fields.draw = this.bridge.readDrawNumber(typed('draw')).draw ?? typed('draw');
+    fields.date = this.bridge.readDay(typed('date')).day ?? typed('date');
     const row = this.header.split(',').map((column) => {
       const text = String(fields[column] ?? values[column] ?? '').trim();
       return column === 'draw' || column === 'date' ? text : text.replace(/[,，]/g, '');

@@ -38,10 +38,6 @@ export class Rules {
     return new Rules();
   }
 
-  static newest() {
-    return new Rules({ edition: editions.at(-1).name });
-  }
-
   get hasHighPool() {
     return highPoolEditions.has(this.edition);
   }

@@ -6,8 +6,8 @@
 const groups = [
   { id: 'calculate', label: '计算', forms: ['compound', 'front', 'rear', 'mixed'] },
   { id: 'check', label: '对奖', forms: ['ticket', 'history'] },
-  { id: 'draws', label: '开奖', forms: ['draw'] },
-  { id: 'pick', label: '选号', forms: [] },
+  { id: 'draws', label: '开奖', forms: ['draw', 'trend'] },
+  { id: 'pick', label: '选号', forms: ['pick', 'wheel'] },
   { id: 'mine', label: '我的', forms: ['mine'] },
 ];
 

@@ -8,13 +8,13 @@ import { drawNumberOf } from 'betquery/draw_list.js';
 import { PAUSE_MS } from 'betquery/forms.js';
 import { answerRows, slipRows } from 'betquery/ticket_answer.js';
 import {
-  choiceOf, drawnOf, emptyChoice, isEmpty, keepingExcluded, notation, tapBall, zoneNumbers,
+  choiceOf, drawnOf, emptyChoice, isEmpty, keepingExcluded, notation, tapBall,
 } from 'betquery/ticket_choice.js';
 import { NO_TICKET_MESSAGE, refusalMessage } from 'betquery/ticket_messages.js';
 import {
-  GRID_COLUMNS, TEXT_LENGTHS, TicketView, ZONE_SIZES, renderTicketTab,
+  TEXT_LENGTHS, TicketView, ballAfterKey, renderTicketTab,
 } from 'betquery/ticket_view.js';
-import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
+import { Picking } from 'betquery/picking.js';
 import { unknownLevelsMessage } from 'betquery/yuan.js';
 
 class TicketTab {
@@ -30,10 +30,8 @@ class TicketTab {
     this.deferred = null;
     // The compound calculator's prize cells of each bet, under each rules, as asked once.
     this.cells = new Map();
-    // The choice whose count of lines is on show, and the lines picked last.
-    this.pickChoice = null;
-    this.picked = null;
-    this.view.fillShapes(Object.fromEntries(controller.ranges.get('compound')));
+    this.picking = new Picking(this.panel.querySelector('.pick'), controller.bridge,
+      Object.fromEntries(controller.ranges.get('compound')));
     this.listen();
   }
 
@@ -45,6 +43,14 @@ class TicketTab {
   stopWaiting() {
     clearTimeout(this.timer);
     this.timer = null;
+    this.picking.stop();
+  }
+
+  // Opened again after the ticket changed elsewhere (机选 in the 选号 group): shows it.
+  tabShown(form) {
+    if (form === this.tab.form && this.view.input('ticket').value !== this.texts[0]) {
+      this.show();
+    }
   }
 
   listen() {
@@ -126,21 +132,12 @@ class TicketTab {
   // Arrow keys move along the grid, Home and End to its ends; Space and Enter tap the ball.
   ballKey(event) {
     const [zone, at] = event.target.dataset.ball.split('-');
-    const columns = GRID_COLUMNS[zone];
-    const moves = { ArrowRight: 1, ArrowLeft: -1, ArrowDown: columns, ArrowUp: -columns };
-    let next = null;
-    if (event.key in moves) {
-      next = Number(at) + moves[event.key];
-    } else if (event.key === 'Home') {
-      next = 1;
-    } else if (event.key === 'End') {
-      next = ZONE_SIZES[zone];
-    }
-    if (next === null) {
+    const next = ballAfterKey(event.key, zone, Number(at));
+    if (next === undefined) {
       return;
     }
     event.preventDefault();
-    if (next >= 1 && next <= ZONE_SIZES[zone]) {
+    if (next !== null) {
       this.view.focusBall(zone, next);
     }
   }
@@ -254,45 +251,22 @@ class TicketTab {
     }
   }
 
-  // betcalc pick for the choice on the grids: 胆码 in every line, 杀号 in none.
-  askPick(count) {
-    return this.controller.bridge.run(['--json', 'pick', String(count),
-      '--include', zoneNumbers(this.chosen, 'banker'), '--exclude', zoneNumbers(this.chosen, 'excluded'),
-      '--shape', this.view.shape()]);
-  }
-
-  // How many lines the choice leaves, asked again only when the choice changed; the lines
-  // picked last stay on show while the ticket box holds them.
+  // How many lines the choice on the grids leaves, and the lines picked while the box holds them.
   showPossible() {
-    if (this.picked !== null && this.texts[0] !== this.picked.join('\n')) {
-      this.picked = null;
-      this.view.showPicks(null);
-    }
-    const choice = [zoneNumbers(this.chosen, 'banker'), zoneNumbers(this.chosen, 'excluded'),
-      this.view.shape()].join('/');
-    if (choice === this.pickChoice) {
-      return;
-    }
-    this.pickChoice = choice;
-    const answer = this.askPick(1);
-    const values = answer.answer ?? {};
-    this.view.showPossible(values.possible ?? null,
-      answer.error ? PAGE_FAULT_MESSAGE : answer.status === 0 ? '' : values.error ?? answer.err);
+    this.picking.keepWhile(this.texts[0]);
+    this.picking.showPossible(this.chosen);
   }
 
-  // Fills the ticket box with the lines picked, which the tab then answers as a typed ticket.
+  // Fills the ticket box with the lines picked, which the tab then answers as a typed ticket;
+  // else the tab's message, which speaks up, says why nothing was picked.
   pick(count) {
-    const answer = this.askPick(count);
-    // Nothing is picked; the tab's message, which speaks up, says why.
-    if (answer.error || answer.status !== 0) {
-      this.view.showMessage(answer.error ? PAGE_FAULT_MESSAGE : answer.answer?.error ?? answer.err);
+    const { lines, message } = this.picking.pick(this.chosen, count);
+    if (!lines) {
+      this.view.showMessage(message);
       return;
     }
-    this.picked = answer.answer.picks;
-    const text = this.picked.join('\n');
-    this.texts[0] = text;
-    this.view.setText('ticket', text);
-    this.view.showPicks(this.picked);
+    this.texts[0] = lines.join('\n');
+    this.view.setText('ticket', this.texts[0]);
     this.check(true, { fromText: true });
   }
 

@@ -37,10 +37,10 @@ export function zoneNumbers(chosen, state) {
     .map(([number]) => number).sort((a, b) => a - b).map(twoDigits).join(' ')).join(' + ');
 }
 
-// The ball's state after a tap, in place.
-export function tapBall(chosen, zone, number) {
+// The ball's state after a tap along the cycle, in place.
+export function tapBall(chosen, zone, number, cycle = NEXT_STATE) {
   const balls = chosen[zone];
-  const next = NEXT_STATE[balls.get(number) ?? 'none'];
+  const next = cycle[balls.get(number) ?? 'none'];
   if (next === 'none') {
     balls.delete(number);
   } else {

@@ -6,6 +6,7 @@ import { typeTerms } from 'betquery/numbers.js';
 import {
   cellTable, element, outcomesSection, resultRow, showValue, summaryLine, summaryText, termNodes,
 } from 'betquery/view.js';
+import { renderPickGroup } from 'betquery/pick_view.js';
 import { levelName } from 'betquery/yuan.js';
 
 // Columns of the two grids, which the arrow keys follow.
@@ -15,31 +16,62 @@ export const ZONE_SIZES = { basic: 35, special: 12 };
 // zones on one, written with room to spare, but never a flood for the module.
 export const TEXT_LENGTHS = { ticket: 1000, draw: 100 };
 
-const ZONE_NAMES = { basic: '前区', special: '后区' };
+export const ZONE_NAMES = { basic: '前区', special: '后区' };
+export const STATE_NAMES = { none: '未选', drag: '托码', banker: '胆码', excluded: '杀号' };
 
 // A slip's line as terms that end at its "+", so that a narrow column breaks it between its
 // zones and never inside one.
 const zoneTerms = (ticket) => ticket.split(/(?<=\+)/).map((text) => ({ text }));
-const STATE_NAMES = { none: '未选', drag: '托码', banker: '胆码', excluded: '杀号' };
 // A chosen ball is pressed, drag, banker or kept out alike; its name says which. ("mixed" would
 // be read as half pressed, which a banker is not.)
-const PRESSED = { none: 'false', drag: 'true', banker: 'true', excluded: 'true' };
+export const PRESSED = { none: 'false', drag: 'true', banker: 'true', excluded: 'true' };
 
 // A ball's number as the ticket and its notation write it.
 export const twoDigits = (number) => String(number).padStart(2, '0');
 
-function ball(zone, number) {
+// `attribute` names the ball for its panel's handlers (data-ball on 对奖).
+export function ball(zone, number, attribute = 'data-ball') {
   return element('button', {
-    type: 'button', class: 'ball', 'data-ball': `${zone}-${number}`, 'data-state': 'none',
+    type: 'button', class: 'ball', [attribute]: `${zone}-${number}`, 'data-state': 'none',
     'aria-pressed': 'false', tabindex: number === 1 ? '0' : '-1',
     'aria-label': `${ZONE_NAMES[zone]} ${twoDigits(number)} ${STATE_NAMES.none}`,
   }, twoDigits(number));
 }
 
-function grid(zone) {
-  const balls = Array.from({ length: ZONE_SIZES[zone] }, (_, i) => ball(zone, i + 1));
+export function grid(zone, attribute = 'data-ball') {
+  const balls = Array.from({ length: ZONE_SIZES[zone] }, (_, i) => ball(zone, i + 1, attribute));
   return element('div', { class: `grid ${zone}`, role: 'group', 'data-grid': zone,
                           'aria-label': `${ZONE_NAMES[zone]}号码` }, ...balls);
+}
+
+// Moves the grid's one tab stop to the ball and focuses it.
+export function focusBall(panel, attribute, zone, number) {
+  const name = `${zone}-${number}`;
+  for (const button of panel.querySelectorAll(`[data-grid="${zone}"] .ball`)) {
+    button.tabIndex = button.getAttribute(attribute) === name ? 0 : -1;
+  }
+  panel.querySelector(`[${attribute}="${name}"]`).focus();
+}
+
+// The ball a key moves to from the ball at `at`: arrow keys along the grid, Home and End to its
+// ends; undefined for a key that moves nothing, null past the grid's edge.
+export function ballAfterKey(key, zone, at) {
+  const columns = GRID_COLUMNS[zone];
+  const moves = { ArrowRight: 1, ArrowLeft: -1, ArrowDown: columns, ArrowUp: -columns };
+  const next = key in moves ? at + moves[key] : { Home: 1, End: ZONE_SIZES[zone] }[key];
+  if (next === undefined) {
+    return undefined;
+  }
+  return next >= 1 && next <= ZONE_SIZES[zone] ? next : null;
+}
+
+// A ball's state shown: its colour, pressed or not, and its name with the state.
+export function showBall(button, zone, number, state, drawn = false) {
+  button.dataset.state = state;
+  button.setAttribute('aria-pressed', PRESSED[state]);
+  button.classList.toggle('drawn', drawn);
+  button.setAttribute('aria-label', `${ZONE_NAMES[zone]} ${twoDigits(number)} ` +
+    STATE_NAMES[state] + (drawn ? ' 已开出' : ''));
 }
 
 // A text line; the ticket's takes a slip, one bet per line, so it is a text area.
@@ -55,25 +87,6 @@ function line(id, label, key, placeholder, hint, ...after) {
     element('p', { class: 'hint', id: `${id}-hint` }, hint));
 }
 
-// Random picks of the shape chosen: 胆码 go into every line, 杀号 into none.
-function pickGroup() {
-  const shape = (zone, label) => element('span', { class: 'pick-shape' },
-    element('label', { for: `pick-${zone}` }, label),
-    element('select', { id: `pick-${zone}`, 'data-pick-shape': zone }));
-  return element('div', { class: 'pick', role: 'group', 'aria-labelledby': 'pick-title' },
-    element('p', { class: 'pick-title', id: 'pick-title' }, '机选'),
-    element('p', { class: 'hint', id: 'pick-hint' }, '胆码每注必选，杀号每注不选，其余号码随机选出。'),
-    element('div', { class: 'pick-controls' },
-      shape('basic', '前区个数'), shape('special', '后区个数'),
-      element('output', { 'data-field': 'pick_possible' })),
-    element('div', { class: 'pick-buttons' },
-      ...[[1, '机选'], [5, '机选5注'], [10, '机选10注']].map(([count, label]) => element('button', {
-        type: 'button', class: 'small', 'data-pick-count': String(count),
-        'aria-describedby': 'pick-hint pick-message' }, label))),
-    element('p', { class: 'message', 'data-pick-message': '', id: 'pick-message' }),
-    element('ol', { class: 'pick-lines', 'data-pick-lines': '', 'aria-label': '机选号码', hidden: true }));
-}
-
 export function renderTicketTab(tab) {
   const ticket = element('fieldset', { class: 'ticket-numbers' },
     element('legend', {}, '我的彩票'),
@@ -84,7 +97,7 @@ export function renderTicketTab(tab) {
       element('span', { class: 'ball sample', 'data-state': 'drag' }, '托'), ' 托码 ',
       element('span', { class: 'ball sample', 'data-state': 'banker' }, '胆'), ' 胆码 ',
       element('span', { class: 'ball sample', 'data-state': 'excluded' }, '杀'), ' 杀号'),
-    pickGroup(),
+    renderPickGroup('pick'),
     line('ticket-paste', '投注号码（可粘贴）', 'ticket', '01 02 | 03 04 05 06 07 + 01 | 02 03',
       '多注号码每注一行，或用“;”隔开。',
       element('button', { type: 'button', class: 'small', 'data-ticket-action': 'read' }, '读入'),
@@ -140,22 +153,13 @@ export class TicketView {
   showBalls(chosen, drawn) {
     for (const zone of Object.keys(ZONE_SIZES)) {
       this.balls(zone).forEach((button, i) => {
-        const state = chosen[zone].get(i + 1) ?? 'none';
-        button.dataset.state = state;
-        button.setAttribute('aria-pressed', PRESSED[state]);
-        button.classList.toggle('drawn', drawn[zone].has(i + 1));
-        button.setAttribute('aria-label', `${ZONE_NAMES[zone]} ${twoDigits(i + 1)} ` +
-          STATE_NAMES[state] + (drawn[zone].has(i + 1) ? ' 已开出' : ''));
+        showBall(button, zone, i + 1, chosen[zone].get(i + 1) ?? 'none', drawn[zone].has(i + 1));
       });
     }
   }
 
-  // Moves the grid's one tab stop to the ball and focuses it.
   focusBall(zone, number) {
-    for (const button of this.balls(zone)) {
-      button.tabIndex = button.dataset.ball === `${zone}-${number}` ? 0 : -1;
-    }
-    this.panel.querySelector(`[data-ball="${zone}-${number}"]`).focus();
+    focusBall(this.panel, 'data-ball', zone, number);
   }
 
   // The draw's own row of the outcome table, if the draw is known.
@@ -222,38 +226,6 @@ export class TicketView {
         element('td', {}, ...countNodes(each.cost, '元')),
         ...(each.draw ? [element('td', {}, ...termNodes(typeTerms(each.hit_type))),
                          prize(each)] : []))))));
-  }
-
-  // The shapes a pick may take, in the compound calculator's ranges, 5+2 first chosen.
-  fillShapes(ranges) {
-    for (const [zone, range, chosen] of [['basic', ranges.N, 5], ['special', ranges.M, 2]]) {
-      const select = this.panel.querySelector(`[data-pick-shape="${zone}"]`);
-      select.replaceChildren(...Array.from({ length: range.max - range.min + 1 }, (_, i) =>
-        element('option', { value: String(range.min + i) }, String(range.min + i))));
-      select.value = String(chosen);
-    }
-  }
-
-  shape() {
-    const count = (zone) => this.panel.querySelector(`[data-pick-shape="${zone}"]`).value;
-    return `${count('basic')}+${count('special')}`;
-  }
-
-  // How many different lines the choice leaves, or null where the choice allows no pick, with
-  // the reason.
-  showPossible(possible, message) {
-    const output = this.panel.querySelector('[data-field="pick_possible"]');
-    output.replaceChildren(...(possible == null ? []
-      : ['还有', ...countNodes(possible, '种选法')]));
-    this.panel.querySelector('[data-pick-message]').textContent = message;
-  }
-
-  // The lines just picked, each in the players' notation; null hides them.
-  showPicks(lines) {
-    const list = this.panel.querySelector('[data-pick-lines]');
-    list.hidden = !lines;
-    list.replaceChildren(...(lines ?? []).map((line) =>
-      element('li', { 'data-field': 'pick_line' }, line)));
   }
 
   setText(key, text) {

@@ -127,7 +127,7 @@ export function outcomesSection(tab) {
       element('output', { 'data-field': 'winning_odds' })),
     element('p', { class: 'outcomes-message', 'data-outcomes-message': '' }),
     element('p', { class: 'expected', 'data-expected': '' },
-      '这注彩票平均返还', element('span', { 'data-field': 'expected_yuan' }),
+      '这注彩票税前平均返还', element('span', { 'data-field': 'expected_yuan' }),
       '，即每投入 1 元平均返还', element('span', { 'data-field': 'return_rate' }),
       element('span', { 'data-field': 'estimated_from' })),
     element('div', { class: 'scroll' },
@@ -359,7 +359,8 @@ export class PageView {
       panel.classList.add('refused', 'stopped');
       for (const output of panel.querySelectorAll('.answer output, [data-ticket-results], [data-ticket-cells], ' +
           '[data-ticket-wins], [data-ticket-lines], [data-history-levels], [data-history-wins], [data-history-chart], ' +
-          '[data-my-tickets], [data-newer-draws], [data-draw-levels], [data-field="draw_numbers"]')) {
+          '[data-my-tickets], [data-newer-draws], [data-draw-levels], [data-field="draw_numbers"], ' +
+          '[data-chart-rows], [data-trend-numbers], [data-trend-odd], [data-trend-means], [data-trend-verdict]')) {
         output.replaceChildren();
       }
       for (const note of panel.querySelectorAll('[data-priced-by], [data-legend], [data-summary]')) {

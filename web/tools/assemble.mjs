@@ -1,6 +1,7 @@
 // Builds the page, one HTML file that needs nothing beside it: the style sheet inline,
-// emscripten's glue script, the WebAssembly module gzip-compressed in base64 (less than half
-// the size of it plain), and the page's modules bundled by esbuild into one classic script, a
+// emscripten's glue script, the WebAssembly module gzip-compressed in base64 by zopfli (less
+// than half the size of it plain, and some 5 % less than zlib's best), the worker's script, which the page starts from its own text for long
+// work, and the page's modules bundled by esbuild into one classic script, a
 // function called at once, so that none of their names joins the glue's in the global scope.
 // A classic script runs as the parser reaches it, where module scripts would each wait for a
 // fetch of their own and let the browser paint a half-built page in between. All three are
@@ -10,9 +11,9 @@
 // which is how the page knows it may keep itself offline; alone it links nothing.
 //
 //   node assemble.mjs SHELL STYLE GLUE ENTRY OUTPUT [MANIFEST]   (the module is GLUE's .wasm)
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { basename, dirname, relative, resolve } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { basename, dirname, join, relative, resolve } from 'node:path';
 
 import { esbuild } from './esbuild.mjs';
 
@@ -28,25 +29,31 @@ const pageFolder = {
   },
 };
 
-const bundled = await esbuild.build({
-  entryPoints: [entryPath],
-  bundle: true,
-  format: 'iife',
-  banner: { js: "'use strict';" },
-  minify: true,
-  charset: 'utf8',
-  legalComments: 'none',
-  target: 'es2020',
-  plugins: [pageFolder],
-  write: false,
-  metafile: true,
-  logLevel: 'warning',
-});
-if (bundled.warnings.length > 0) {
-  throw new Error('esbuild warned of the page\'s modules');
-}
+// The page's script, and the worker's, which the page starts from its own text.
+const bundle = async (entry) => {
+  const built = await esbuild.build({
+    entryPoints: [entry],
+    bundle: true,
+    format: 'iife',
+    banner: { js: "'use strict';" },
+    minify: true,
+    charset: 'utf8',
+    legalComments: 'none',
+    target: 'es2020',
+    plugins: [pageFolder],
+    write: false,
+    metafile: true,
+    logLevel: 'warning',
+  });
+  if (built.warnings.length > 0) {
+    throw new Error('esbuild warned of the page\'s modules');
+  }
+  return built;
+};
+const bundles = [await bundle(entryPath), await bundle(join(dirname(entryPath), 'worker.js'))];
 // A module that nothing imports would be left out without a word.
-const bundledFiles = new Set(Object.keys(bundled.metafile.inputs).map((path) => resolve(path)));
+const bundledFiles = new Set(bundles.flatMap((built) => Object.keys(built.metafile.inputs))
+  .map((path) => resolve(path)));
 for (const name of readdirSync(dirname(entryPath)).filter((file) => file.endsWith('.js'))) {
   if (!bundledFiles.has(resolve(dirname(entryPath), name))) {
     throw new Error(`${name}: imported by no module of the page`);
@@ -75,7 +82,9 @@ const page = readFileSync(shellPath, 'utf8')
   .replace('<!--@LINKS@-->', siteLinks)
   .replace('/*@STYLE@*/', () => minified(readFileSync(stylePath, 'utf8'), 'css'))
   .replace('/*@GLUE@*/', () => inScript(minified(readFileSync(gluePath, 'utf8'), 'js')))
-  .replace('/*@PAGE@*/', () => inScript(bundled.outputFiles[0].text.trim()))
+  .replace('/*@PAGE@*/', () => inScript(bundles[0].outputFiles[0].text.trim()))
+  .replace('/*@WORKER@*/', () => inScript(bundles[1].outputFiles[0].text.trim()))
   .replace('/*@WASM@*/', () =>
-    gzipSync(readFileSync(gluePath.replace(/\.js$/, '.wasm')), { level: 9 }).toString('base64'));
+    execFileSync('zopfli', ['--i5', '--gzip', '-c', gluePath.replace(/\.js$/, '.wasm')],
+                 { maxBuffer: 64 << 20 }).toString('base64'));
 writeFileSync(outputPath, page);

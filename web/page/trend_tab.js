@@ -1,0 +1,134 @@
+// The 走势 tab: what a stretch of draws says about its numbers, by `betcalc stats`, the player's
+// newer draws counted in: the last 30 draws by default, the last 50 or 100 or any stretch. The
+// address is #trend (the last 30) or #trend/FROM/TO.
+
+import { drawNumberOf } from 'betquery/draw_list.js';
+import { LAST_DRAWS, TREND_TEXT_LENGTH, TrendView, renderTrendTab } from 'betquery/trend_view.js';
+import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
+import { drawMissingMessage } from 'betquery/yuan.js';
+
+const ORDER_MESSAGE = '起始期号晚于截止期号，请重新填写。';
+// The chart shows at most this many draws: the stretch's last ones.
+const CHART_DRAWS = 100;
+
+class TrendTab {
+  constructor(tab, controller) {
+    this.tab = tab;
+    this.controller = controller;
+    this.panel = document.querySelector(`[data-form="${tab.form}"]`);
+    this.view = new TrendView(this.panel);
+    this.stale = true;
+    this.listen();
+  }
+
+  get texts() {
+    return this.controller.state.texts.get(this.tab.form);
+  }
+
+  stopWaiting() {
+    this.stale = false;
+  }
+
+  listen() {
+    const on = (type, handler) => this.panel.addEventListener(type, this.controller.guard(handler));
+    on('focusin', (event) => {
+      if (event.target.closest('[data-trend-input]')) {
+        this.controller.draws.offerTo(event.target);
+      }
+    });
+    on('submit', (event) => {
+      event.preventDefault();
+      const draws = this.controller.draws;
+      this.open(['from', 'to'].map((key) => {
+        const text = this.view.input(key).value;
+        return draws.numberOn(text) ?? drawNumberOf(text) ?? text.trim();
+      }));
+    });
+    on('click', (event) => {
+      const last = event.target.closest('[data-last]');
+      if (last) {
+        const count = Number(last.dataset.last);
+        const list = this.controller.draws.all;
+        this.open(count === LAST_DRAWS[0] ? ['', ''] : [list[Math.min(count, list.length) - 1][0], list[0][0]]);
+      }
+    });
+  }
+
+  open(texts) {
+    this.texts.splice(0, 2, ...texts);
+    const address = this.controller.state.address();
+    if (address !== location.hash) {
+      history.pushState(null, '', address);
+    }
+    this.compute();
+  }
+
+  show() {
+    this.stale = true;
+    if (this.controller.state.form === this.tab.form) {
+      this.compute();
+    }
+  }
+
+  tabShown(form) {
+    if (form === this.tab.form && this.stale) {
+      this.compute();
+    }
+  }
+
+  // The stretch the texts name: none is the last 30 draws, a missing end the first or the latest.
+  stretch() {
+    const draws = this.controller.draws;
+    const list = draws.all;
+    const [fromText, toText] = this.texts;
+    if (!fromText.trim() && !toText.trim()) {
+      return { from: list[Math.min(LAST_DRAWS[0], list.length) - 1][0], to: list[0][0] };
+    }
+    const from = fromText.trim() ? drawNumberOf(fromText) ?? fromText.trim() : draws.oldest;
+    const to = toText.trim() ? drawNumberOf(toText) ?? toText.trim() : draws.latest;
+    for (const number of [from, to]) {
+      if (!draws.has(number)) {
+        return { message: drawMissingMessage(number, draws) };
+      }
+    }
+    return draws.indexOf(from) > draws.indexOf(to) ? { message: ORDER_MESSAGE } : { from, to };
+  }
+
+  compute() {
+    this.stale = false;
+    const draws = this.controller.draws;
+    const { from, to, message } = this.stretch();
+    const list = draws.all;
+    const last = LAST_DRAWS.find((count) => (count === LAST_DRAWS[0]
+      ? !this.texts.some((text) => text.trim())
+      : from === list[Math.min(count, list.length) - 1][0] && to === list[0][0]));
+    this.view.setTexts(this.texts[0], this.texts[1], last);
+    if (message) {
+      this.view.refuse(message);
+      return;
+    }
+    const stats = (first, chart) => this.controller.bridge.run(
+      ['--json', 'stats', '--from', first, '--to', to, ...(chart ? ['--chart'] : [])]);
+    const length = draws.indexOf(to) - draws.indexOf(from) + 1;
+    const whole = stats(from, length <= CHART_DRAWS);
+    const chart = length <= CHART_DRAWS ? whole
+      : stats(list[list.length - 1 - (draws.indexOf(to) - CHART_DRAWS + 1)][0], true);
+    if ([whole, chart].some((answer) => answer.error || answer.status !== 0)) {
+      this.view.refuse(PAGE_FAULT_MESSAGE);
+      return;
+    }
+    this.view.show(whole.answer, chart.answer);
+  }
+}
+
+export const trendTab = {
+  form: 'trend',
+  label: '走势',
+  title: '号码走势',
+  // The first and last draw of the stretch; none: the last 30 draws.
+  groups: [{ fields: [{ name: 'from', initial: '', maxLength: TREND_TEXT_LENGTH },
+                      { name: 'to', initial: '', maxLength: TREND_TEXT_LENGTH }] }],
+  addressHoldsAll: true,
+  render: renderTrendTab,
+  connect: (tab, controller) => new TrendTab(tab, controller),
+};

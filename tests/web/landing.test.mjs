@@ -17,7 +17,7 @@ test('a winning draw in 历史 opens 对奖 on that draw\'s prize, in view and f
   const { page, problems, close } = await openPage(browser, link, { width: 360, height: 640 });
   try {
     // The last win whose prize the history knows, far down the list, as a player scrolls to it.
-    const rows = page.locator('[data-field="history_wins"] tbody tr').filter({ hasNotText: '---' });
+    const rows = page.locator('[data-field="history_wins"] tbody tr').filter({ hasNotText: /---|未公布/ });
     const count = await rows.count();
     assert.ok(count >= 3, `${count} winning draws`);
     const row = rows.nth(count - 1);

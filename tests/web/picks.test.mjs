@@ -281,6 +281,21 @@ describe('picks: 机选, 机选5注 and 机选10注', () => {
 describe('picks: 机选 in the 选号 group', () => {
   const picker = (page) => page.locator('[data-form="pick"]');
 
+  test('存入我的彩票 brings the picked lines to 我的\'s ticket box as one slip', async () => {
+    const { page, problems, close } = await openPage(browser, '#pick');
+    try {
+      await picker(page).getByRole('button', { name: '机选5注' }).click();
+      const lines = await picker(page).locator('[data-field="pick_line"]').allTextContents();
+      assert.equal(lines.length, 5);
+      await picker(page).getByRole('link', { name: '存入我的彩票' }).click();
+      await page.waitForFunction(() => location.hash === '#mine');
+      assert.equal(await page.locator('#mine-ticket-ticket').inputValue(), lines.join('; '));
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
   test('定胆杀号 on its own grids: a tap makes a banker, a second keeps the number out, a third clears it', async () => {
     const { page, problems, close } = await openPage(browser, '#compound/5/2');
     try {

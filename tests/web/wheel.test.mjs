@@ -112,6 +112,29 @@ describe('旋转矩阵', () => {
     await close();
   });
 
+  test('存入我的彩票 brings the wheel\'s lines to 我的, where they are kept as one slip', async () => {
+    const pool = '01 03 05 07 09 11 13 + 02 06';
+    const { page, problems, close } = await openPage(browser, wheelLink(pool, '4:3'));
+    try {
+      const slip = betcalc('wheel', pool, '--guarantee', '4:3').json.slip;
+      await page.locator('[data-form="wheel"] [data-wheel-link="mine"]').click();
+      await page.waitForFunction(() => location.hash === '#mine');
+      assert.equal(await page.locator('#mine-ticket-ticket').inputValue(), slip);
+      await page.locator('#mine-ticket-name').fill('中4保3');
+      await page.locator('#mine-ticket-from').fill('26120');
+      await page.locator('#mine-ticket-to').fill('26133');
+      await page.getByRole('button', { name: '保存这张彩票' }).click();
+      const card = page.locator('[data-my-ticket]').filter({ hasText: '中4保3' });
+      await card.waitFor();
+      for (const line of slip.split('; ')) {
+        assert.ok((await card.textContent()).includes(line), line);
+      }
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+
   test('机选 picks a pool of the shape on show, and its wheel follows', async () => {
     const { page, problems, close } = await openPage(browser,
       wheelLink('01 02 03 04 05 06 07 08 09 10 + 01 02 03', '4:3'));

@@ -281,6 +281,11 @@ class MineTab {
       return;
     }
     this.stale = false;
+    const linked = this.controller.state.takeTicketForMine();
+    if (linked !== null) {
+      this.view.setValues('ticket', { ...this.view.values('ticket'), ticket: linked });
+      this.keepTyped();
+    }
     const latest = this.draw();
     const carried = this.carriedDraw;
     this.view.showCarried(carried

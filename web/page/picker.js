@@ -82,7 +82,7 @@ class PickerTab {
     if (lines) {
       const ticket = lines.join('\n');
       this.controller.state.texts.get('ticket')[0] = ticket;
-      this.view.showOpen(`#ticket/${encodeURIComponent(ticket)}`);
+      this.view.showOpen(ticket);
     }
   }
 }

@@ -26,7 +26,8 @@ export function renderPickerTab(tab) {
       element('p', { class: 'message', 'data-field': 'message', 'aria-live': 'polite' }),
       renderPickGroup('picker'),
       element('p', { class: 'pick-open', hidden: true },
-        element('a', { 'data-pick-open': '', href: '#ticket' }, '在对奖中查看这些号码'))));
+        element('a', { 'data-pick-open': '', href: '#ticket' }, '在对奖中查看这些号码'), ' · ',
+        element('a', { 'data-pick-keep': '', href: '#mine' }, '存入我的彩票'))));
 }
 
 export class PickerView {
@@ -46,10 +47,12 @@ export class PickerView {
     this.panel.querySelector('[data-field="message"]').textContent = message;
   }
 
-  // The link to 对奖 with the lines picked; null hides it.
-  showOpen(address) {
+  // The links to 对奖 and to 我的 with the lines picked; null hides them.
+  showOpen(ticket) {
     const link = this.panel.querySelector('[data-pick-open]');
-    link.parentElement.hidden = !address;
-    link.setAttribute('href', address ?? '#ticket');
+    link.parentElement.hidden = ticket === null;
+    link.setAttribute('href', ticket === null ? '#ticket' : `#ticket/${encodeURIComponent(ticket)}`);
+    this.panel.querySelector('[data-pick-keep]').setAttribute('href',
+      ticket === null ? '#mine' : `#mine/${encodeURIComponent(ticket.split('\n').join('; '))}`);
   }
 }

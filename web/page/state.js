@@ -7,6 +7,7 @@ import { tabs, inputFields } from 'betquery/forms.js';
 import { Rules } from 'betquery/rules.js';
 
 const HISTORY = 'history';
+const MINE = 'mine';
 
 function decode(part) {
   try {
@@ -22,6 +23,15 @@ export class PageState {
     this.rules = Rules.windows();
     this.texts = new Map(tabs.map((tab) => [
       tab.form, inputFields(tab).map((field) => String(field.initial))]));
+    this.ticketForMine = null;
+  }
+
+  // A ticket a link brought to 我的 (#mine/TICKET), once: its form takes it for the player to
+  // name and keep.
+  takeTicketForMine() {
+    const ticket = this.ticketForMine;
+    this.ticketForMine = null;
+    return ticket;
   }
 
   // betcalc's options for the rules.
@@ -47,6 +57,7 @@ export class PageState {
     }
     this.rules = rules ?? Rules.windows();
     this.form = tab.form;
+    this.ticketForMine = tab.form === MINE && parts[1] ? parts[1] : null;
     const texts = this.texts.get(tab.form);
     // No longer than the box would take it from the keyboard.
     const fields = inputFields(tab);

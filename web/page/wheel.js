@@ -146,7 +146,10 @@ class WheelTab {
     const link = (form) => '#' + [rules.link(), form, values.slip].filter(Boolean)
       .map((part) => encodeURIComponent(part)).join('/');
     const fits = values.slip.length <= TEXT_LENGTHS.ticket;
-    this.view.show(values, fits ? { ticket: link('ticket'), history: link('history') } : null);
+    this.view.show(values, fits ? {
+      ticket: link('ticket'), history: link('history'),
+      mine: `#mine/${encodeURIComponent(values.slip)}`,
+    } : null);
     // The lines first; what they win over every draw after the frame that shows them.
     const asked = this.texts.join('/');
     requestAnimationFrame(() => setTimeout(this.controller.guard(() => {

@@ -115,7 +115,7 @@ export class WheelView {
     this.field('message').textContent = text;
   }
 
-  // The core's answer; `links` are the addresses of 对奖 and 历史 with the lines, or null when
+  // The core's answer; `links` are the addresses of 对奖, 历史 and 我的 with the lines, or null when
   // the lines are too many for their ticket box.
   show(values, links) {
     this.clear();
@@ -139,7 +139,8 @@ export class WheelView {
     if (links) {
       send.append(element('a', { href: links.ticket, 'data-wheel-link': 'ticket' },
         '送去对奖'), ' · ', element('a', { href: links.history, 'data-wheel-link': 'history' },
-        '历史对奖'));
+        '历史对奖'), ' · ', element('a', { href: links.mine, 'data-wheel-link': 'mine' },
+        '存入我的彩票'));
     } else {
       send.append('注数太多，无法送去对奖。');
     }

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/draw_argument.h"
+#include "commands/draw_range.h"
+#include "commands/draw_range.h"
 #include "commands/slip_lines.h"
 #include "ticket/slip.h"
 #include "ticket/ticket_notation.h"
@@ -109,16 +110,12 @@ RequestRead ReadHistoryRequest(std::span<const std::string_view> arguments,
     if (lines.error) {
         return *lines.error;
     }
-    const DrawNumberRead from =
-        options.from ? ReadDrawArgument(*options.from, "--from") : DrawNumberRead{};
-    if (options.from && !from.number) {
-        return ArgumentError{from.error};
+    const std::variant<DrawRange, ArgumentError> range = ReadDrawRange(options);
+    if (const auto* error = std::get_if<ArgumentError>(&range)) {
+        return *error;
     }
-    const DrawNumberRead to = options.to ? ReadDrawArgument(*options.to, "--to") : DrawNumberRead{};
-    if (options.to && !to.number) {
-        return ArgumentError{to.error};
-    }
-    return HistoryRequest{std::move(lines.tickets), from.number, to.number,
+    const auto& [from, to] = std::get<DrawRange>(range);
+    return HistoryRequest{std::move(lines.tickets), from, to,
                           bet::Stake{options.rules.addOn, options.rules.multiple}};
 }
 
@@ -127,23 +124,12 @@ Outcome Answer(const HistoryRequest& request, const bet::DrawHistory& history) {
         return std::move(*refusal);
     }
     // Each end of the range, when given, must be a draw the history holds.
-    const FoundDraw from =
-        request.from ? FindDraw(history, *request.from, "--from") : FoundDraw{0, {}};
-    if (!from.index) {
-        return BadArgument(from.error);
+    const FoundRange range = FindDrawRange(history, {request.from, request.to});
+    if (!range.error.empty()) {
+        return BadArgument(range.error);
     }
-    const FoundDraw to = request.to ? FindDraw(history, *request.to, "--to")
-                                    : FoundDraw{history.Draws().size() - 1, {}};
-    if (!to.index) {
-        return BadArgument(to.error);
-    }
-    const size_t first = *from.index;
-    const size_t last = *to.index;
-    if (first > last) {
-        return BadArgument("--from " + bet::DrawNumberText(history.Draws()[first].number) +
-                           " comes after --to " +
-                           bet::DrawNumberText(history.Draws()[last].number));
-    }
+    const size_t first = range.first;
+    const size_t last = range.last;
     const bet::PlayedDraws played =
         bet::PlayDraws(request.lines, history, first, last, request.stake);
     return HistoryValues(request.lines, history, first, last, played);

@@ -2,6 +2,7 @@
 // player's newer draws counted in; the draws before and after one tap away, any draw by its
 // number or day. The address is #draw (the latest) or #draw/26095.
 
+import { OwnTab } from 'betquery/own_tab.js';
 import { DRAW_TEXT_LENGTH, DrawView, renderDrawTab } from 'betquery/draw_view.js';
 import { Rules } from 'betquery/rules.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
@@ -9,36 +10,20 @@ import { drawMissingMessage } from 'betquery/yuan.js';
 
 const NOT_FOUND_MESSAGE = '没有找到这一期：请输入期号（如26095）或开奖日期（如2026-08-22）。';
 
-class DrawTab {
+class DrawTab extends OwnTab {
   constructor(tab, controller) {
-    this.tab = tab;
-    this.controller = controller;
-    this.panel = document.querySelector(`[data-form="${tab.form}"]`);
+    super(tab, controller);
     this.view = new DrawView(this.panel);
-    this.stale = true;
     this.listen();
   }
 
-  get texts() {
-    return this.controller.state.texts.get(this.tab.form);
-  }
-
-  stopWaiting() {
-    this.stale = false;
-  }
-
   listen() {
-    const on = (type, handler) => this.panel.addEventListener(type, this.controller.guard(handler));
-    on('focusin', (event) => {
-      if (event.target.closest('[data-draw-input]')) {
-        this.controller.draws.offerTo(event.target);
-      }
-    });
-    on('submit', (event) => {
+    this.offerDraws('[data-draw-input]');
+    this.on('submit', (event) => {
       event.preventDefault();
       this.open(this.view.input.value);
     });
-    on('click', (event) => {
+    this.on('click', (event) => {
       const step = event.target.closest('[data-draw-step]');
       if (step && !step.disabled) {
         this.open(step.dataset.to);
@@ -55,19 +40,6 @@ class DrawTab {
       history.pushState(null, '', address);
     }
     this.compute();
-  }
-
-  show() {
-    this.stale = true;
-    if (this.controller.state.form === this.tab.form) {
-      this.compute();
-    }
-  }
-
-  tabShown(form) {
-    if (form === this.tab.form && this.stale) {
-      this.compute();
-    }
   }
 
   compute() {

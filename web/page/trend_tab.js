@@ -2,6 +2,7 @@
 // newer draws counted in: the last 30 draws by default, the last 50 or 100 or any stretch. The
 // address is #trend (the last 30) or #trend/FROM/TO.
 
+import { OwnTab } from 'betquery/own_tab.js';
 import { LAST_DRAWS, TREND_TEXT_LENGTH, TrendView, renderTrendTab } from 'betquery/trend_view.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
 import { drawMissingMessage } from 'betquery/yuan.js';
@@ -10,32 +11,16 @@ const ORDER_MESSAGE = '起始期号晚于截止期号，请重新填写。';
 // The chart shows at most this many draws: the stretch's last ones.
 const CHART_DRAWS = 100;
 
-class TrendTab {
+class TrendTab extends OwnTab {
   constructor(tab, controller) {
-    this.tab = tab;
-    this.controller = controller;
-    this.panel = document.querySelector(`[data-form="${tab.form}"]`);
+    super(tab, controller);
     this.view = new TrendView(this.panel);
-    this.stale = true;
     this.listen();
   }
 
-  get texts() {
-    return this.controller.state.texts.get(this.tab.form);
-  }
-
-  stopWaiting() {
-    this.stale = false;
-  }
-
   listen() {
-    const on = (type, handler) => this.panel.addEventListener(type, this.controller.guard(handler));
-    on('focusin', (event) => {
-      if (event.target.closest('[data-trend-input]')) {
-        this.controller.draws.offerTo(event.target);
-      }
-    });
-    on('submit', (event) => {
+    this.offerDraws('[data-trend-input]');
+    this.on('submit', (event) => {
       event.preventDefault();
       const draws = this.controller.draws;
       this.open(['from', 'to'].map((key) => {
@@ -43,7 +28,7 @@ class TrendTab {
         return draws.numberOn(text) ?? draws.numberOf(text) ?? text.trim();
       }));
     });
-    on('click', (event) => {
+    this.on('click', (event) => {
       const last = event.target.closest('[data-last]');
       if (last) {
         const count = Number(last.dataset.last);
@@ -60,19 +45,6 @@ class TrendTab {
       history.pushState(null, '', address);
     }
     this.compute();
-  }
-
-  show() {
-    this.stale = true;
-    if (this.controller.state.form === this.tab.form) {
-      this.compute();
-    }
-  }
-
-  tabShown(form) {
-    if (form === this.tab.form && this.stale) {
-      this.compute();
-    }
   }
 
   // The stretch the texts name: none is the last 30 draws, a missing end the first or the latest.

@@ -1,11 +1,11 @@
 // A phone's font setting at 100, 150 and 200 %, on a 320 and a 360 px screen, for every tool
 // with an answer on show: the page never scrolls sideways, no text is squeezed to a character
-// or two a line, a ball's digits stay inside the ball and clear of the banker's badge, the
-// targets keep 44 px, and the groups bar still opens every tool; and the README's pictures of
-// the page at twice the size.
+// or two a line, a ball's digits stay inside the ball and clear of the banker's badge, a 44 px
+// target stays one, and the groups bar still opens every tool; and the README's pictures of the
+// page at twice the size.
 //
-// The size is set as the browser's own font-size preference (CDP Page.setFontSizes, what a
-// browser's text-size setting changes), not as a style on the page: every rem and em of the
+// The size is set as the browser's own default font size (CDP Page.setFontSizes), which is what
+// a browser's text-size setting changes, not as a style on the page: every rem and em of the
 // page follows it, and so would an em breakpoint, which a style on <html> does not move.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
@@ -20,8 +20,8 @@ const draw = drawOf('26095');
 const ticket = ticketFor('mixed', draw).notation;
 const encoded = (...parts) => parts.map(encodeURIComponent).join('/');
 
-// Every tool with an answer on show; `badges` where bankers are among the balls on show, `shot`
-// the part of the screen a README picture shows.
+// Every tool with an answer on show; `badges` where bankers are among the balls on show; `shot`
+// a README picture, of the screen from `shotAt` down.
 const tools = [
   { name: '复式', link: '#compound/7/3',
     shot: 'web-large-text-compound.png', shotAt: '[data-form="compound"] .inputs' },
@@ -207,8 +207,8 @@ for (const width of [320, 360]) {
             if (tool.shotAt) {
               await page.locator(tool.shotAt).evaluate((node) => node.scrollIntoView({ block: 'start' }));
             }
+            // The screen as a phone shows it: a full-page picture would put the font size back.
             await page.screenshot({ path: join(screenshotDir, tool.shot) });
-            await textAt(page, cdp, percent);
           }
           assert.deepEqual(problems, []);
         });

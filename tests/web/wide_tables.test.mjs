@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 import { drawOf, ticketFor } from './support/draws.mjs';
 import { keepTicket } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
+import { showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
 const draw = drawOf('26095');
 const wide = ticketFor('wide', draw).notation;
@@ -22,6 +23,11 @@ const tables = [
   { name: '历史 the winning draws', link: `#history/${encoded(wide, '26001', '26133')}`,
     table: '[data-field="history_wins"]' },
   { name: '开奖 the levels, basic and 追加', link: '#draw/26095', table: '[data-field="draw_levels"]' },
+  { name: '走势 the chart of 100 draws', link: '#trend', table: '.trend-chart', act: showLastHundred },
+  { name: '走势 the front numbers', link: '#trend', table: '[data-trend-numbers="front"]', act: showLastHundred },
+  { name: '走势 the back numbers', link: '#trend', table: '[data-trend-numbers="back"]', act: showLastHundred },
+  { name: '走势 the odd counts and 连号', link: '#trend', table: '[data-trend-odd]', act: showLastHundred },
+  { name: '旋转矩阵 the wheel\'s levels', link: tenPoolWheel, table: '[data-field="wheel_levels"]', act: wheelShown },
   { name: '我的 a kept ticket with 税后', link: '#mine', table: '.my-results',
     act: (page) => keepTicket(page, { name: '周末票', ticket: wide, from: '26090', to: '26100' }) },
 ];

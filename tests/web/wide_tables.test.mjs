@@ -118,3 +118,44 @@ for (const width of [320, 360]) {
     });
   }
 }
+
+// Scrolls the page so that the table's box, slid halfway, passes from the screen's top edge to
+// its bottom one, and lists each point where it covers what stays in view: the groups' bar at
+// the bottom and, on 走势, the sentence on equal chances at the top.
+function barsCovered(table) {
+  const box = table.closest('.scroll');
+  box.scrollLeft = (box.scrollWidth - box.clientWidth) / 2;
+  const bars = [...document.querySelectorAll('[data-groups], [data-form]:not([hidden]) [data-same-chance]')]
+    .filter((bar) => bar.getClientRects().length > 0);
+  const covered = new Set();
+  const height = box.getBoundingClientRect().height;
+  for (let top = 40 - height; top <= window.innerHeight - 20; top += 30) {
+    window.scrollBy(0, box.getBoundingClientRect().top - top);
+    for (const bar of bars) {
+      const rect = bar.getBoundingClientRect();
+      const y = rect.top + rect.height / 2;
+      for (const x of [rect.left + 6, rect.left + rect.width / 4, rect.left + rect.width / 2, rect.right - 6]) {
+        const hit = document.elementFromPoint(x, y);
+        if (hit && !bar.contains(hit) && box.contains(hit)) {
+          covered.add(`${bar.matches('[data-groups]') ? 'the groups\' bar' : 'the sentence'} under "${hit.textContent.trim().slice(0, 12)}"`);
+        }
+      }
+    }
+  }
+  return [...covered];
+}
+
+for (const { name, link, table, act } of tables) {
+  test(`${name} at 360 px: passes under the bars that stay in view, slid or not`, async () => {
+    const { page, problems, close } = await openPage(browser, link, { width: 360, height: 700 });
+    try {
+      await act?.(page);
+      const shown = page.locator(`[data-form]:not([hidden]) ${table}`).first();
+      await shown.locator('tbody tr').first().waitFor();
+      assert.deepEqual(await shown.evaluate(barsCovered), []);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
+}

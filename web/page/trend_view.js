@@ -67,8 +67,9 @@ export function renderTrendTab(tab) {
 
 function numberTable(caption, zone, entries) {
   return [element('caption', {}, caption),
-    element('thead', {}, element('tr', {}, ...['号码', '出现次数', '理论次数', '当前遗漏', '最大遗漏']
-      .map((text) => element('th', { scope: 'col' }, text)))),
+    // Each heading may break in the middle, so that the five columns fit a 320 px phone.
+    element('thead', {}, element('tr', {}, ...[['号码'], ['出现', '次数'], ['理论', '次数'], ['当前', '遗漏'], ['最大', '遗漏']]
+      .map(([first, second]) => element('th', { scope: 'col' }, first, ...(second ? [element('wbr'), second] : []))))),
     element('tbody', {}, ...entries.map((entry) => element('tr', {},
       element('th', { scope: 'row' }, twoDigits(entry.number)),
       element('td', { 'data-field': `${zone}_count`, 'data-number': String(entry.number) }, String(entry.count)),

@@ -24,10 +24,15 @@ const tables = [
     table: '[data-field="history_wins"]' },
   { name: '开奖 the levels, basic and 追加', link: '#draw/26095', table: '[data-field="draw_levels"]' },
   { name: '走势 the chart of 100 draws', link: '#trend', table: '.trend-chart', act: showLastHundred },
-  { name: '走势 the front numbers', link: '#trend', table: '[data-trend-numbers="front"]', act: showLastHundred },
-  { name: '走势 the back numbers', link: '#trend', table: '[data-trend-numbers="back"]', act: showLastHundred },
-  { name: '走势 the odd counts and 连号', link: '#trend', table: '[data-trend-odd]', act: showLastHundred },
-  { name: '旋转矩阵 the wheel\'s levels', link: tenPoolWheel, table: '[data-field="wheel_levels"]', act: wheelShown },
+  // Tables of a few short numbers fit with every column.
+  { name: '走势 the front numbers', link: '#trend', table: '[data-trend-numbers="front"]', act: showLastHundred,
+    fits: true },
+  { name: '走势 the back numbers', link: '#trend', table: '[data-trend-numbers="back"]', act: showLastHundred,
+    fits: true },
+  { name: '走势 the odd counts and 连号', link: '#trend', table: '[data-trend-odd]', act: showLastHundred,
+    fits: true },
+  { name: '旋转矩阵 the wheel\'s levels', link: tenPoolWheel, table: '[data-field="wheel_levels"]', act: wheelShown,
+    fits: true },
   { name: '我的 a kept ticket with 税后', link: '#mine', table: '.my-results',
     act: (page) => keepTicket(page, { name: '周末票', ticket: wide, from: '26090', to: '26100' }) },
 ];
@@ -56,7 +61,7 @@ function layout(table) {
 }
 
 for (const width of [320, 360]) {
-  for (const { name, link, table, act } of tables) {
+  for (const { name, link, table, act, fits: mustFit } of tables) {
     test(`${name} at ${width} px: fits, or slides with its first column in view`, async () => {
       const { page, problems, close } = await openPage(browser, link, { width, height: 700 });
       try {
@@ -71,6 +76,7 @@ for (const width of [320, 360]) {
           cell.right <= Math.min(box.right, width) + 0.5;
         const fits = before.box.scrollWidth <= before.box.clientWidth + 1 &&
           before.rows.flat().every((cell) => within(cell, before.box));
+        assert.ok(fits || !mustFit, `${before.box.scrollWidth} px in a box of ${before.box.clientWidth} px`);
         if (fits) {
           assert.equal(before.hint, null, 'a table that fits says nothing of sliding');
           assert.deepEqual(problems, []);

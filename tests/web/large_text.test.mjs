@@ -1,8 +1,8 @@
 // A phone's font setting at 100, 150 and 200 %, on a 320 and a 360 px screen, for every tool
 // with an answer on show: the page never scrolls sideways, no text is squeezed to a character
-// or two a line, a ball's digits stay inside the ball and clear of the banker's badge, a 44 px
-// target stays one, and the groups bar still opens every tool; and the README's pictures of the
-// page at twice the size.
+// or two a line, a ball's digits stay inside the ball and clear of the banker's badge, the
+// targets keep 44 px, and the groups bar still opens every tool; and the README's pictures of
+// the page at twice the size.
 //
 // The size is set as the browser's own default font size (CDP Page.setFontSizes), which is what
 // a browser's text-size setting changes, not as a style on the page: every rem and em of the
@@ -184,14 +184,15 @@ for (const width of [320, 360]) {
             }
           }
 
-          // A target that is 44 px each way at 100 % stays so at any size.
+          // A target that is 44 px each way at 100 % stays so at any size; at 360 px every one is
+          // (on 320 px the six balls of a grid row are narrower).
           const sizes = shown.targets.map((target) => ({ name: target.name, width: target.right - target.left,
                                                          height: target.bottom - target.top }));
           baseline ??= sizes;
           assert.equal(sizes.length, baseline.length, 'the same targets at every size');
           const whole = (target) => target.width >= 44 && target.height >= 44;
           assert.ok(baseline.filter(whole).length >= 8, 'targets are measured');
-          const broken = sizes.filter((target, i) => whole(baseline[i]) && !whole(target))
+          const broken = sizes.filter((target, i) => (width === 360 || whole(baseline[i])) && !whole(target))
             .map((target) => `${target.name}: ${target.width.toFixed(1)}×${target.height.toFixed(1)}`);
           assert.deepEqual(broken, []);
 

@@ -1,8 +1,8 @@
 // A phone's font setting at 100, 150 and 200 %, on a 320 and a 360 px screen, for every tool
 // with an answer on show: the page never scrolls sideways, no text is squeezed to a character
 // or two a line, a ball's digits stay inside the ball and clear of the banker's badge, the
-// targets keep 44 px, and the groups bar still opens every tool; and the README's pictures of
-// the page at twice the size.
+// targets keep 44 px, axe finds nothing serious, and the groups bar still opens every tool; and
+// the README's pictures of the page at twice the size.
 //
 // The size is set as the browser's own default font size (CDP Page.setFontSizes), which is what
 // a browser's text-size setting changes, not as a style on the page: every rem and em of the
@@ -11,6 +11,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
+import { seriousFindings } from './support/accessibility.mjs';
 import { drawOf, ticketFor } from './support/draws.mjs';
 import { keepTicket } from './support/mine.mjs';
 import { launch, openPage, screenshotDir } from './support/page.mjs';
@@ -203,6 +204,13 @@ for (const width of [320, 360]) {
           }
           assert.ok(shown.bar.bottom - shown.bar.top <= shown.height / 4,
                     `the groups bar takes ${shown.bar.bottom - shown.bar.top} px`);
+
+          // Larger text keeps axe's contrast and the rest of its serious rules.
+          if (percent === 200 && width === 360) {
+            const { findings, results } = await seriousFindings(page);
+            assert.ok(results.passes.some((rule) => rule.id === 'color-contrast'), 'contrast was checked');
+            assert.deepEqual(findings, []);
+          }
 
           if (tool.shot && percent === 200 && width === 360) {
             if (tool.shotAt) {

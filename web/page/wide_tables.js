@@ -23,6 +23,15 @@ function mark(box) {
   const wide = box.scrollWidth > box.clientWidth + 1;
   if (wide !== box.hasAttribute('data-wide')) {
     box.toggleAttribute('data-wide', wide);
+    // A box that slides is reached and slid by the keys too; one made a tab stop here stops
+    // being one once it fits again (as larger text can make a table wide and back).
+    if (wide && !box.hasAttribute('tabindex')) {
+      box.tabIndex = 0;
+      box.dataset.keyed = '';
+    } else if (!wide && box.hasAttribute('data-keyed')) {
+      box.removeAttribute('tabindex');
+      box.removeAttribute('data-keyed');
+    }
   }
   const hint = wide || box.previousElementSibling?.matches('[data-swipe-hint]') ? hintOf(box) : null;
   if (hint && hint.hidden === wide) {

@@ -31,7 +31,8 @@ const tools = [
   { name: '混合胆托', link: '#mixed/1/5/2/1/4/1/1' },
   { name: '对奖', link: `#2026-addon/ticket/${encoded(ticket, '26095')}`, badges: true,
     shot: 'web-large-text-ticket.png', shotAt: '[data-form="ticket"] .ticket-numbers' },
-  { name: '历史', link: `#history/${encoded(ticket, '26001', '26133')}` },
+  { name: '历史', link: `#history/${encoded(ticket, '26001', '26133')}`,
+    act: (page) => page.locator('[data-field="history_wins"] tbody tr').first().waitFor() },
   { name: '开奖', link: '#draw/26095',
     shot: 'web-large-text-draw.png', shotAt: '[data-form="draw"] .draw-title' },
   { name: '走势', link: '#trend' },
@@ -246,3 +247,37 @@ for (const width of [320, 360]) {
     }
   });
 }
+
+// A table that only slides at the larger size is reached with Tab and slid with the arrow keys.
+test('at 200 % on 360 px the keys reach a table of 复式 that slides, and slide it', async () => {
+  const { page, problems, close } = await openPage(browser, '#compound/7/3', { width: 360, height: 740 });
+  try {
+    const cdp = await page.context().newCDPSession(page);
+    await textAt(page, cdp, 200);
+    const box = page.locator('[data-form="compound"] .scroll[data-wide]').first();
+    await box.waitFor();
+    let reached = false;
+    for (let presses = 0; presses < 40 && !reached; presses += 1) {
+      await page.keyboard.press('Tab');
+      reached = await box.evaluate((node) => document.activeElement === node);
+    }
+    assert.ok(reached, 'Tab reaches the table\'s box');
+    await page.keyboard.press('ArrowRight');
+    await box.evaluate((node) => new Promise((done, fail) => {
+      const until = performance.now() + 2000;
+      const check = () => {
+        if (node.scrollLeft > 0) {
+          done();
+        } else if (performance.now() > until) {
+          fail(new Error('the box did not slide'));
+        } else {
+          requestAnimationFrame(check);
+        }
+      };
+      check();
+    }));
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});

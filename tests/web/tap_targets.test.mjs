@@ -19,7 +19,9 @@ const tabs = [
   { name: '后区胆托', link: '#rear/5/2/5/1/1' },
   { name: '混合胆托', link: '#mixed/1/5/2/1/4/1/1' },
   { name: '对奖 at a draw', link: `#2026-addon/ticket/${encoded(ticket, '26095')}` },
-  { name: '历史 with its winning draws', link: `#history/${encoded(ticket, '26001', '26133')}` },
+  { name: '历史 with its winning draws', link: `#history/${encoded(ticket, '26001', '26133')}`,
+    // The worker's answer, which a loaded machine can bring after the page is ready.
+    act: (page) => page.locator('[data-field="history_wins"] tbody tr').first().waitFor() },
   { name: '开奖', link: '#draw/26095' },
   { name: '走势 over 100 draws', link: '#trend', act: showLastHundred },
   { name: '机选 with lines picked', link: '#pick', act: pickFive },

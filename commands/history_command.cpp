@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "commands/draw_range.h"
-#include "commands/draw_range.h"
 #include "commands/slip_lines.h"
 #include "ticket/slip.h"
 #include "ticket/ticket_notation.h"
@@ -85,7 +84,7 @@ json::Object HistoryValues(const std::vector<bet::Ticket>& tickets, const bet::D
         {"draws", played.draws},
         {"cost", played.costYuan},
         {"won", played.wonYuan},
-        {"net", played.wonYuan - played.costYuan},
+        {"net", played.wonYuan - played.costYuan},  // both within 0 and the largest int64_t
         {"winning_draws", static_cast<int64_t>(played.wins.size())},
         {"best", std::move(best)},
         {"levels", std::move(levels)},
@@ -132,6 +131,9 @@ Outcome Answer(const HistoryRequest& request, const bet::DrawHistory& history) {
     const size_t last = range.last;
     const bet::PlayedDraws played =
         bet::PlayDraws(request.lines, history, first, last, request.stake);
+    if (played.tooLarge) {
+        return TotalTooLarge();
+    }
     return HistoryValues(request.lines, history, first, last, played);
 }
 

@@ -66,9 +66,10 @@ extern "C" {
 
 // betcalc with these arguments: {"status": N, "answer": {...}, "out": "", "err": "", "kind": K},
 // the answer being what --json writes, which the page always asks for (null for --help); "out"
-// and "err" stay empty, as betcalc's are with --json. K names the kind of a refused draw number,
-// which the page words itself: "draw_number" (digits that are none), "draw_missing" (not in the
-// history), "draw_rules" (rules given beside one); else null.
+// and "err" stay empty, as betcalc's are with --json. K names the kind of a refusal the page
+// words itself: of a draw number "draw_number" (digits that are none), "draw_missing" (not in
+// the history), "draw_rules" (rules given beside one); "total_too_large" for a slip's totals
+// past 64 bits; else null.
 EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length) {
     const std::optional<std::vector<std::string>> arguments = Unpacked(packedArguments, length);
     if (!arguments) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "draws/draws_csv.h"
 #include "edition_prices.h"
@@ -254,8 +256,23 @@ TEST(PlayedDraws, TotalsAtTheReadersLimitsAreExact) {
 // takes any number of lines, so the totals pass 64 bits with enough of them. Up to the edge
 // they are exact, counted apart in 128 bits; past it the play is refused as too large, never
 // wrapped. The dear line holds 8316 single bets, 66 of them on the floating levels; the single
-// bet wins 5+2 at every draw and fills what the dear lines leave to within its own win.
-TEST(PlayedDraws, ASlipsTotalsAtTheLimitsAreExactOrTooLarge) {
+// bet wins 5+2 at every draw and fills what the dear lines leave to within its own win. Each
+// slip near the edge plays some 700,000 lines at draws, so each is a test of its own.
+struct SlipAtTheLimits {
+    const char* name;
+    bool atTheEdge;  // the counts below are added to the edge's, else they are the slip's
+    int64_t dearLines;
+    int64_t singleLines;
+};
+
+// Named so in the test list.
+void PrintTo(const SlipAtTheLimits& slip, std::ostream* out) {
+    *out << slip.name;
+}
+
+class PlayedDrawsAtTheLimits : public testing::TestWithParam<SlipAtTheLimits> {};
+
+TEST_P(PlayedDrawsAtTheLimits, TheTotalsAreExactOrTooLarge) {
     const bet::DrawsRead read = bet::ReadDrawsCsv(HistoryAtTheLimits());
     ASSERT_TRUE(read.history) << read.fault.line;
     const bet::DrawHistory& history = *read.history;
@@ -272,36 +289,41 @@ TEST(PlayedDraws, ASlipsTotalsAtTheLimitsAreExactOrTooLarge) {
     const auto fill = static_cast<int64_t>((largest - edge * dearWon) / singleWon);
     ASSERT_GT(edge, 10);
 
-    const struct {
-        int64_t dearLines;
-        int64_t singleLines;
-    } kSlips[] = {{2, 3}, {edge, 0}, {edge, fill}, {edge, fill + 1}, {edge + 1, 0}};
-    for (const auto& [dearLines, singleLines] : kSlips) {
-        SCOPED_TRACE(std::to_string(dearLines) + " dear lines, " + std::to_string(singleLines) +
-                     " single bets");
-        std::vector<Ticket> lines(static_cast<size_t>(dearLines), dear);
-        lines.insert(lines.end(), static_cast<size_t>(singleLines), single);
-        const bet::PlayedDraws played =
-            bet::PlayDraws(lines, history, 0, history.Draws().size() - 1, stake);
+    const SlipAtTheLimits& slip = GetParam();
+    const int64_t dearLines = slip.dearLines + (slip.atTheEdge ? edge : 0);
+    const int64_t singleLines = slip.singleLines + (slip.atTheEdge ? fill : 0);
+    std::vector<Ticket> lines(static_cast<size_t>(dearLines), dear);
+    lines.insert(lines.end(), static_cast<size_t>(singleLines), single);
+    const bet::PlayedDraws played =
+        bet::PlayDraws(lines, history, 0, history.Draws().size() - 1, stake);
 
-        const __int128 won = dearLines * dearWon + singleLines * singleWon;
-        const __int128 cost = __int128{draws} * (dearLines * 8316 + singleLines) * 3 * 99;
-        if (won > largest || cost > largest) {
-            EXPECT_TRUE(played.tooLarge);
-            continue;
-        }
-        EXPECT_FALSE(played.tooLarge);
-        EXPECT_TRUE(won == played.wonYuan)
-            << static_cast<double>(won) << " against " << played.wonYuan;
-        EXPECT_TRUE(cost == played.costYuan);
-        EXPECT_EQ(static_cast<int64_t>(played.wins.size()), draws);
-        // Each line wins the first prize once a draw.
-        int64_t firstPrizes = 0;
-        for (const bet::LevelTally& level : played.levels) {
-            firstPrizes += level.level == 1 ? level.bets : 0;
-        }
-        EXPECT_EQ(firstPrizes, draws * (dearLines + singleLines) * stake.multiple);
+    const __int128 won = dearLines * dearWon + singleLines * singleWon;
+    const __int128 cost = __int128{draws} * (dearLines * 8316 + singleLines) * 3 * 99;
+    if (slip.atTheEdge) {
+        EXPECT_TRUE((won > largest ? won - largest : largest - won) <= singleWon);
     }
+    if (won > largest || cost > largest) {
+        EXPECT_TRUE(played.tooLarge);
+        return;
+    }
+    EXPECT_FALSE(played.tooLarge);
+    EXPECT_TRUE(won == played.wonYuan) << static_cast<double>(won) << " against " << played.wonYuan;
+    EXPECT_TRUE(cost == played.costYuan);
+    EXPECT_EQ(static_cast<int64_t>(played.wins.size()), draws);
+    // Each line wins the first prize once a draw.
+    int64_t firstPrizes = 0;
+    for (const bet::LevelTally& level : played.levels) {
+        firstPrizes += level.level == 1 ? level.bets : 0;
+    }
+    EXPECT_EQ(firstPrizes, draws * (dearLines + singleLines) * stake.multiple);
 }
+
+INSTANTIATE_TEST_SUITE_P(Slips, PlayedDrawsAtTheLimits,
+                         testing::Values(SlipAtTheLimits{"FewLines", false, 2, 3},
+                                         SlipAtTheLimits{"JustUnderTheEdge", true, 0, 0},
+                                         SlipAtTheLimits{"JustOverTheEdge", true, 0, 1}),
+                         [](const testing::TestParamInfo<SlipAtTheLimits>& each) {
+                             return std::string(each.param.name);
+                         });
 
 }  // namespace

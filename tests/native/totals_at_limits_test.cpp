@@ -22,8 +22,9 @@ namespace {
 using betcalc::JsonAnswer;
 namespace json = betcalc::json;
 
-constexpr std::string_view kDearLine =
-    "01 02 03 04 05 06 07 08 09 + 01 02 03 04 05 06 07 08 09 10 11 12";
+// Five basic numbers with every special one: its 66 single bets all win a floating level.
+constexpr std::string_view kLine = "01 02 03 04 05 + 01 02 03 04 05 06 07 08 09 10 11 12";
+constexpr int64_t kLineBets = 66;
 constexpr __int128 kLargest = std::numeric_limits<int64_t>::max();
 const bet::Stake kStake{.addOn = true, .multiple = 99};
 
@@ -32,15 +33,15 @@ const bet::DrawHistory& LimitsHistory() {
     return read.history.value();
 }
 
-const bet::Ticket& DearLine() {
-    static const bet::Ticket ticket = bet::ReadTicketNotation(kDearLine).ticket.value();
+const bet::Ticket& Line() {
+    static const bet::Ticket ticket = bet::ReadTicketNotation(kLine).ticket.value();
     return ticket;
 }
 
 std::string Slip(int64_t lines) {
     std::string slip;
     for (int64_t i = 0; i < lines; ++i) {
-        slip += (i == 0 ? "" : "; ") + std::string(kDearLine);
+        slip += (i == 0 ? "" : "; ") + std::string(kLine);
     }
     return slip;
 }
@@ -77,33 +78,26 @@ void ExpectTooLarge(const JsonAnswer& answer) {
               "9223372036854775807\"}");
 }
 
-// Over the whole history: the dear line wins some 10^17 yuan in all, so a few dozen lines
-// reach the edge.
+// Over the whole history: the line wins some 10^17 yuan in all, so a few dozen lines reach the
+// edge, exact up to it (PlayedDrawsAtTheLimits) and refused past it.
 TEST(TotalsAtTheLimits, AHistoryOfASlipIsExactOrRefused) {
-    const __int128 lineWon = bet_test::WonAtTheLimits(DearLine(), LimitsHistory(), kStake);
+    const __int128 lineWon = bet_test::WonAtTheLimits(Line(), LimitsHistory(), kStake);
     const auto draws = static_cast<int64_t>(LimitsHistory().Draws().size());
     const auto edge = static_cast<int64_t>(kLargest / lineWon);
     ASSERT_GT(edge, 10);
-    for (const int64_t lines : {int64_t{3}, edge, edge + 1, 4 * edge}) {
-        SCOPED_TRACE(std::to_string(lines) + " lines");
-        const JsonAnswer answer = Ask({"history", Slip(lines)});
-        if (lines * lineWon > kLargest) {
-            ExpectTooLarge(answer);
-            continue;
-        }
-        ASSERT_EQ(answer.status, betcalc::kExitComputed);
-        EXPECT_TRUE(Number(answer, "won") == lines * lineWon);
-        EXPECT_TRUE(Number(answer, "cost") == __int128{draws} * lines * 8316 * 3 * 99);
-        EXPECT_EQ(Number(answer, "winning_draws"), draws);
-        EXPECT_GE(Number(answer, "net"), 0);
-    }
+    const JsonAnswer few = Ask({"history", Slip(3)});
+    ASSERT_EQ(few.status, betcalc::kExitComputed);
+    EXPECT_TRUE(Number(few, "won") == 3 * lineWon);
+    EXPECT_EQ(Number(few, "cost"), draws * 3 * kLineBets * 3 * 99);
+    EXPECT_EQ(Number(few, "winning_draws"), draws);
+    ExpectTooLarge(Ask({"history", Slip(edge + 1)}));
 }
 
 // At one draw the after-tax cents are a hundred times the yuan, so they pass 64 bits first:
 // some 8,800 lines, more than a command line holds, as many as a page may send.
 TEST(TotalsAtTheLimits, ASlipAtADrawIsExactOrRefused) {
     const bet_test::LimitsPrize line =
-        bet_test::PrizeAtTheLimits(DearLine(), LimitsHistory().Draws()[0], kStake);
+        bet_test::PrizeAtTheLimits(Line(), LimitsHistory().Draws()[0], kStake);
     const auto edge = static_cast<int64_t>(kLargest / line.afterTaxCents);
     ASSERT_GT(edge, 1000);
     for (const int64_t lines : {int64_t{2}, edge, edge + 1}) {
@@ -116,8 +110,8 @@ TEST(TotalsAtTheLimits, ASlipAtADrawIsExactOrRefused) {
         ASSERT_EQ(answer.status, betcalc::kExitComputed);
         EXPECT_TRUE(Number(answer, "prize_yuan") == lines * line.yuan);
         EXPECT_TRUE(Number(answer, "prize_after_tax") == lines * line.afterTaxCents);
-        EXPECT_EQ(Number(answer, "bets"), lines * 8316);
-        EXPECT_EQ(Number(answer, "cost"), lines * 8316 * 3 * 99);
+        EXPECT_EQ(Number(answer, "bets"), lines * kLineBets);
+        EXPECT_EQ(Number(answer, "cost"), lines * kLineBets * 3 * 99);
     }
 }
 

@@ -84,7 +84,7 @@ json::Object HistoryValues(const std::vector<bet::Ticket>& tickets, const bet::D
         {"draws", played.draws},
         {"cost", played.costYuan},
         {"won", played.wonYuan},
-        {"net", played.wonYuan - played.costYuan},  // both within 0 and the largest int64_t
+        {"net", played.wonYuan - played.costYuan},  // cannot wrap: both lie from 0 to 2^63 - 1
         {"winning_draws", static_cast<int64_t>(played.wins.size())},
         {"best", std::move(best)},
         {"levels", std::move(levels)},

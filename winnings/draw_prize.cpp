@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "arith/checked.h"
-
 #include "draws/draw_rules.h"
 
 namespace bet {

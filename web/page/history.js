@@ -11,14 +11,10 @@ import { RANGE_LENGTH, HistoryView, renderHistoryTab } from 'betquery/history_vi
 import { Rules } from 'betquery/rules.js';
 import { TEXT_LENGTHS } from 'betquery/ticket_view.js';
 import { EVERY_DRAW } from 'betquery/rules_bar.js';
-import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
-import { CHINESE, drawMissingMessage } from 'betquery/yuan.js';
+import { DRAW_ORDER_MESSAGE, refusalText } from 'betquery/refusal_text.js';
+import { drawMissingMessage } from 'betquery/yuan.js';
 
-// betcalc's own words for a stretch it cannot take are not the player's language; the page
-// checks the stretch first and says so itself.
-const ORDER_MESSAGE = '起始期号晚于截止期号，请重新填写。';
 const NO_TICKET_MESSAGE = '请先在「对奖」页选出或粘贴投注号码。';
-const REFUSED_MESSAGE = '这注号码无法按历史开奖计算。';
 
 const isYuan = (answer) => answer.status === 0 && /^\d+$/.test(answer.answer?.prize ?? '');
 
@@ -107,6 +103,7 @@ class HistoryTab {
     const [ticket, fromText, toText] = this.texts;
     const from = draws.numberOf(fromText);
     const to = draws.numberOf(toText);
+    // The page's list of draws checks the stretch first, naming an end as it was typed.
     let message = '';
     if (!ticket.trim()) {
       message = NO_TICKET_MESSAGE;
@@ -115,7 +112,7 @@ class HistoryTab {
     } else if (toText.trim() && !draws.has(to)) {
       message = drawMissingMessage(to ?? toText.trim(), draws);
     } else if (from && to && draws.indexOf(from) > draws.indexOf(to)) {
-      message = ORDER_MESSAGE;
+      message = DRAW_ORDER_MESSAGE;
     }
     if (message) {
       this.refuse(message);
@@ -141,8 +138,7 @@ class HistoryTab {
       }
       const values = answer.answer ?? {};
       if (answer.error || answer.status !== 0) {
-        const said = values.error ?? '';
-        this.refuse(answer.error ? PAGE_FAULT_MESSAGE : CHINESE.test(said) ? said : REFUSED_MESSAGE);
+        this.refuse(refusalText(answer, this.controller.draws));
         return;
       }
       const tiers = await this.tierPrizes(ticket, values.wins, this.controller.state.rules,

@@ -2,17 +2,15 @@
 // `betcalc wheel` gives for them, proven by the core before it is shown. The address carries
 // both as #wheel/POOL/P:T, the pool in the ticket notation.
 
+import { refusalText } from 'betquery/refusal_text.js';
 import { TEXT_LENGTHS, twoDigits } from 'betquery/ticket_view.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
-import { CHINESE } from 'betquery/yuan.js';
 import { POOL_LENGTH, WheelView, renderWheelTab } from 'betquery/wheel_view.js';
 
 const FIRST_GUARANTEE = '3:3';
 // 机选 keeps the pool's shape, or picks this one for a pool that has none a wheel takes.
 const FIRST_SHAPE = '8+2';
 const NO_POOL_MESSAGE = '请选出6到20个前区号码和2到12个后区号码。';
-const REFUSED_MESSAGE = '这个号码池无法组成旋转矩阵。';
-
 
 // The numbers of each zone a pool's notation names; the page only splits it, the core reads it.
 function chosenOf(text) {
@@ -138,8 +136,7 @@ class WheelTab {
     }
     this.view.showGuarantees(allowed, this.texts[1] || guarantee);
     if (answer.error || answer.status !== 0) {
-      const said = values.error ?? '';
-      this.refuse(answer.error ? PAGE_FAULT_MESSAGE : CHINESE.test(said) ? said : REFUSED_MESSAGE);
+      this.refuse(refusalText(answer, this.controller.draws));
       return;
     }
     const rules = this.controller.state.rules;

@@ -2,6 +2,7 @@
 // `betcalc wheel` gives for them, proven by the core before it is shown. The address carries
 // both as #wheel/POOL/P:T, the pool in the ticket notation.
 
+import { OwnTab } from 'betquery/own_tab.js';
 import { refusalText } from 'betquery/refusal_text.js';
 import { TEXT_LENGTHS, twoDigits } from 'betquery/ticket_view.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
@@ -26,29 +27,23 @@ function notationOf(chosen) {
     ? `${zone(chosen.basic)} + ${zone(chosen.special)}` : '';
 }
 
-class WheelTab {
+class WheelTab extends OwnTab {
   constructor(tab, controller) {
-    this.tab = tab;
-    this.controller = controller;
-    this.panel = document.querySelector(`[data-form="${tab.form}"]`);
+    super(tab, controller);
     this.view = new WheelView(this.panel);
     this.stopped = false;
     this.listen();
   }
 
-  get texts() {
-    return this.controller.state.texts.get(this.tab.form);
-  }
-
   // The module has stopped: nothing it said stays on show, and nothing more is asked.
   stopWaiting() {
+    super.stopWaiting();
     this.stopped = true;
     this.view.clear();
   }
 
   listen() {
-    const on = (type, handler) => this.panel.addEventListener(type, this.controller.guard(handler));
-    on('click', (event) => {
+    this.on('click', (event) => {
       if (event.target.closest('[data-wheel-action="random"]')) {
         this.pickPool();
         return;
@@ -66,7 +61,7 @@ class WheelTab {
       this.texts[0] = notationOf(chosen);
       this.compute();
     });
-    on('change', (event) => {
+    this.on('change', (event) => {
       const key = event.target.closest('[data-wheel-input]')?.dataset.wheelInput;
       if (key === 'pool') {
         this.texts[0] = event.target.value;
@@ -92,18 +87,6 @@ class WheelTab {
     this.compute();
   }
 
-  show() {
-    if (this.controller.state.form === this.tab.form) {
-      this.compute();
-    }
-  }
-
-  tabShown(form) {
-    if (form === this.tab.form) {
-      this.compute();
-    }
-  }
-
   run(pool, guarantee, ...command) {
     const { bridge, state } = this.controller;
     return bridge.run(['--json', ...state.rules.options(), ...command, 'wheel', pool,
@@ -111,6 +94,7 @@ class WheelTab {
   }
 
   compute() {
+    this.stale = false;
     if (this.stopped) {
       return;
     }

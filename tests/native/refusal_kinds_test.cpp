@@ -69,6 +69,9 @@ TEST(RefusalKinds, EachRefusedArgumentCarriesItsKind) {
         {{"wheel", kPool}, kBadGuarantee, kExitUsage},
         // The game's own checks and the cap, a line of a slip's included.
         {{"history", "01 02 03 04 + 01 02"}, kGameCheck, kExitRefused},
+        {{"history", "01 02 03 04 05 + 01 13"}, kGameCheck, kExitUsage},
+        {{"ticket", kTicket, "01 02 03 04 05 + 01 13"}, kGameCheck, kExitUsage},
+        {{"wheel", "01 02 03 04 05 06 36 + 01 02", "--guarantee", "3:3"}, kGameCheck, kExitUsage},
         {{"history", "01 02 03 04 05 + 01 01"}, kGameCheck, kExitRefused},
         {{"history", std::string_view("01 02 03 04 05 + 01 02; 01 02 03 04 05 06 07 08 09 10 11 12 "
                                       "13 14 15 16 17 18 19 20 + 01 02 03 04 05 06 07 08")},

@@ -24,7 +24,7 @@ const TEXTS = {
 };
 
 // `answer` is the bridge's ({status, answer, kind, reason}, or {error} for a fault of the page);
-// `draws` the history's list.
+// `draws` the history's list, for the words of a draw it does not hold.
 export function refusalText(answer, draws) {
   if (answer.error) {
     return PAGE_FAULT_MESSAGE;

@@ -332,6 +332,8 @@ export const mineTab = {
   label: '我的',
   title: '我的彩票与新开奖',
   groups: [],
+  // Each kept ticket holds its own 追加 and 倍投; draws are priced by their own rules.
+  readsRules: false,
   render: renderMineTab,
   connect: (tab, controller) => new MineTab(tab, controller),
 };

@@ -100,6 +100,8 @@ export const trendTab = {
   groups: [{ fields: [{ name: 'from', initial: '', maxLength: TREND_TEXT_LENGTH },
                       { name: 'to', initial: '', maxLength: TREND_TEXT_LENGTH }] }],
   addressHoldsAll: true,
+  // Counts of numbers drawn, which no rule prices.
+  readsRules: false,
   render: renderTrendTab,
   connect: (tab, controller) => new TrendTab(tab, controller),
 };

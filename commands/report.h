@@ -34,13 +34,10 @@ struct Refusal {
 // The answer's values, the JSON that --json writes, or the refusal.
 using Outcome = std::variant<json::Object, Refusal>;
 
-// Refused by a check of the game or the cap (exit status 1).
+// Refused by a check of the game or the cap (exit status 1), in the game's words.
 Refusal Refused(std::string message, json::Object carried = {});
 // Refused for an argument that names nothing the command can answer for (exit status 2).
-Refusal BadArgument(std::string message);
-
-// The kind of a refusal of totals beyond 64 bits, which a front end words itself.
-inline constexpr std::string_view kTotalTooLarge = "total_too_large";
+Refusal BadArgument(std::string message, std::string_view kind = {});
 
 // Refused as too large a request, as the cap refuses one (exit status 1): the totals of so many
 // lines, draws and multiples pass what 64 bits hold, and no wrapped number is given instead.

@@ -12,7 +12,7 @@
 
 #include "commands/answer.h"
 #include "commands/exit_status.h"
-#include "commands/report.h"
+#include "commands/refusal_kinds.h"
 #include "draws/draws_csv.h"
 #include "limits_history.h"
 #include "ticket/ticket_notation.h"

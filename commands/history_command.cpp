@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "commands/draw_range.h"
-#include "commands/draw_range.h"
 #include "commands/slip_lines.h"
 #include "ticket/slip.h"
 #include "ticket/ticket_notation.h"
@@ -19,7 +18,7 @@ std::optional<Refusal> RefuseLines(const std::vector<bet::Ticket>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const bet::TicketAnswer answer = bet::CheckTicket(lines[i], std::nullopt);
         if (answer.status == bet::TicketStatus::kBadNumber) {
-            return BadArgument(LineFault(i, lines.size(), answer.message));
+            return BadArgument(LineFault(i, lines.size(), answer.message), kGameCheck);
         }
         if (answer.status != bet::TicketStatus::kPriced) {
             return Refused(LineFault(i, lines.size(), answer.message),
@@ -85,7 +84,7 @@ json::Object HistoryValues(const std::vector<bet::Ticket>& tickets, const bet::D
         {"draws", played.draws},
         {"cost", played.costYuan},
         {"won", played.wonYuan},
-        {"net", played.wonYuan - played.costYuan},
+        {"net", played.wonYuan - played.costYuan},  // cannot wrap: both lie from 0 to 2^63 - 1
         {"winning_draws", static_cast<int64_t>(played.wins.size())},
         {"best", std::move(best)},
         {"levels", std::move(levels)},
@@ -125,13 +124,16 @@ Outcome Answer(const HistoryRequest& request, const bet::DrawHistory& history) {
     }
     // Each end of the range, when given, must be a draw the history holds.
     const FoundRange range = FindDrawRange(history, {request.from, request.to});
-    if (!range.error.empty()) {
-        return BadArgument(range.error);
+    if (range.refusal) {
+        return *range.refusal;
     }
     const size_t first = range.first;
     const size_t last = range.last;
     const bet::PlayedDraws played =
         bet::PlayDraws(request.lines, history, first, last, request.stake);
+    if (played.tooLarge) {
+        return TotalTooLarge();
+    }
     return HistoryValues(request.lines, history, first, last, played);
 }
 

@@ -1,7 +1,11 @@
 #include "commands/report.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "commands/class_keys.h"
 #include "commands/exit_status.h"
+#include "commands/refusal_kinds.h"
 
 namespace betcalc {
 namespace {
@@ -16,11 +20,19 @@ json::Object ClassObject(const bet::ClassCounts& counts) {
 }  // namespace
 
 Refusal Refused(std::string message, json::Object carried) {
-    return {kExitRefused, std::move(message), std::move(carried)};
+    return {kExitRefused, std::move(message), std::move(carried), kGameCheck};
 }
 
-Refusal BadArgument(std::string message) {
-    return {kExitUsage, std::move(message), {}};
+Refusal BadArgument(std::string message, std::string_view kind) {
+    return {kExitUsage, std::move(message), {}, kind};
+}
+
+Refusal TotalTooLarge() {
+    return {kExitRefused,
+            "the totals are too large to add up: they pass " +
+                std::to_string(std::numeric_limits<int64_t>::max()),
+            {},
+            kTotalTooLarge};
 }
 
 json::Object AnswerValues(const Report& report, bool withClasses) {

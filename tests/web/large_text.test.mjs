@@ -16,6 +16,7 @@ import { drawOf, ticketFor } from './support/draws.mjs';
 import { keepTicket } from './support/mine.mjs';
 import { launch, openPage, screenshotDir } from './support/page.mjs';
 import { openTool } from './support/tabs.mjs';
+import { historyShown } from './support/tool_answers.mjs';
 
 const draw = drawOf('26095');
 const ticket = ticketFor('mixed', draw).notation;
@@ -31,8 +32,7 @@ const tools = [
   { name: '混合胆托', link: '#mixed/1/5/2/1/4/1/1' },
   { name: '对奖', link: `#2026-addon/ticket/${encoded(ticket, '26095')}`, badges: true,
     shot: 'web-large-text-ticket.png', shotAt: '[data-form="ticket"] .ticket-numbers' },
-  { name: '历史', link: `#history/${encoded(ticket, '26001', '26133')}`,
-    act: (page) => page.locator('[data-field="history_wins"] tbody tr').first().waitFor() },
+  { name: '历史', link: `#history/${encoded(ticket, '26001', '26133')}`, act: historyShown },
   { name: '开奖', link: '#draw/26095',
     shot: 'web-large-text-draw.png', shotAt: '[data-form="draw"] .draw-title' },
   { name: '走势', link: '#trend' },

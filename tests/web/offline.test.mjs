@@ -65,6 +65,8 @@ for (const address of ['/icons/icon-192.png', '/manifest.webmanifest', '/other.h
                    TYPES[/\.\w+/.exec(address.slice(address.lastIndexOf('/')))[0]]);
       assert.deepEqual(await keptPage(context), { type: 'text/html; charset=utf-8', page: true });
 
+      // The icon a document asks for after it has loaded would otherwise fail once the host is gone.
+      await page.waitForLoadState('networkidle');
       await site.stop();
       const response = await open(page, `${site.origin}/#rear/5/2/5/1/1`);
       assert.equal(response.fromServiceWorker(), true);

@@ -7,6 +7,7 @@ import { backupName, backupText, readBackup } from 'betquery/backup.js';
 import { multipleRange } from 'betquery/rules.js';
 import { MyTickets } from 'betquery/my_tickets.js';
 import { NewerDraws } from 'betquery/newer_draws.js';
+import { refusalText } from 'betquery/refusal_text.js';
 import { readTextFile } from 'betquery/text_file.js';
 import { MineView, fieldOfColumn, renderMineTab } from 'betquery/mine_view.js';
 
@@ -29,7 +30,8 @@ class MineTab {
     this.view = new MineView(this.panel);
     // Before any answer: every tab answers from the newer draws as well.
     this.draws = new NewerDraws(controller.bridge);
-    this.tickets = new MyTickets((args) => this.run(args), multipleRange);
+    this.tickets = new MyTickets((args) => this.run(args), multipleRange,
+                                 (answer) => refusalText(answer, controller.draws));
     this.typed = new DeviceStore(TYPED_KEY, { empty: {}, read: readTyped });
     const typed = this.typed.value;
     this.view.setValues('ticket', typed.ticket);
@@ -43,7 +45,7 @@ class MineTab {
 
   run(args) {
     const answer = this.controller.bridge.run(args);
-    return { status: answer.status, answer: answer.answer ?? {} };
+    return { ...answer, answer: answer.answer ?? {} };
   }
 
   // betcalc's draw, the latest when no number is given.

@@ -2,7 +2,7 @@
 // newer draws added after the page's own history, each with its form. It computes nothing.
 
 import { grouped } from 'betquery/numbers.js';
-import { element, showValue } from 'betquery/view.js';
+import { element, showValue, showWorking } from 'betquery/view.js';
 import { levelName } from 'betquery/yuan.js';
 
 // The amounts a draw's announcement gives, by the file's column names.
@@ -67,6 +67,7 @@ function ticketsSection() {
     element('h3', { id: 'mine-tickets-title' }, '我的彩票'),
     element('p', { class: 'hint' }, '保存在本机，按所买的每一期核对；可以是一注，也可以是每行一注的一张彩票。'),
     notice('tickets'), form, message('tickets'),
+    element('p', { class: 'working', role: 'status', 'data-mine-working': '' }),
     element('div', { class: 'my-tickets', 'data-my-tickets': '' }));
 }
 
@@ -204,9 +205,10 @@ function ticketCard(ticket, results, onlyHere) {
       element('li', { class: 'ticket-line' }, element('span', { class: 'term' }, line)))),
     element('p', { class: 'hint' }, ...rules.flatMap((part, i) =>
       [...(i > 0 ? [' · '] : []), element('span', { class: 'term' }, part)])),
-    resultsTable(ticket, results),
-    results.error ? '' : totalsLine(results.totals),
-    results.waiting
+    // Until the worker has worked it out, the card has no results yet.
+    results ? resultsTable(ticket, results) : '',
+    !results || results.error ? '' : totalsLine(results.totals),
+    results?.waiting
       ? element('p', { class: 'hint', 'data-waiting': results.waiting },
         `第${results.waiting}期起尚未开奖，开奖后在“新开奖”中加入即可核对。`) : '',
     element('button', { type: 'button', class: 'small', 'data-remove-ticket': ticket.id,
@@ -280,10 +282,22 @@ export class MineView {
     this.panel.querySelector('[data-carried]').textContent = text;
   }
 
-  // `tickets`: [{ticket, results, onlyHere}].
+  // While the worker works the tickets out: 计算中 with a bar, `done` of the way.
+  working(on, done = null) {
+    showWorking(this.panel.querySelector('[data-mine-working]'), this.panel.querySelector('[data-my-tickets]'),
+                on, done);
+  }
+
+  // `tickets`: [{ticket, results, onlyHere}], results null while they are worked out.
   showTickets(tickets) {
     this.panel.querySelector('[data-my-tickets]').replaceChildren(
       ...tickets.map(({ ticket, results, onlyHere }) => ticketCard(ticket, results, onlyHere)));
+  }
+
+  // One ticket's card anew, once its results are worked out; none if it has gone meanwhile.
+  showTicket({ ticket, results, onlyHere }) {
+    [...this.panel.querySelector('[data-my-tickets]').children]
+      .find((card) => card.dataset.myTicket === ticket.id)?.replaceWith(ticketCard(ticket, results, onlyHere));
   }
 
   // `draws`: [{draw, date, numbers}], oldest first, and `completed`: [{draw}], the carried

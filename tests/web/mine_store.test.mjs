@@ -14,6 +14,7 @@ import {
 import { ready } from './support/page.mjs';
 import { launchWithProfile, serveSite } from './support/site.mjs';
 import { openTool } from './support/tabs.mjs';
+import { settled } from './support/work.mjs';
 
 const TICKETS_KEY = 'betquery.my-tickets';
 const DRAWS_KEY = 'betquery.newer-draws';
@@ -181,6 +182,7 @@ describe('a damaged store', () => {
     try {
       const refused = [{ ...good, name: '五百倍', multiple: 500 }, { ...good, name: '缺加号', ticket: '01 02 03 04 05' }];
       await storeThenReload(page, { [TICKETS_KEY]: JSON.stringify(refused) });
+      await settled(page);
       const cards = await page.locator('[data-my-ticket]').evaluateAll((nodes) => nodes.map((card) => ({
         said: card.querySelector('[data-ticket-refused]')?.textContent ?? null,
         priced: card.querySelectorAll('[data-field], [data-ticket-totals], [data-waiting]').length,

@@ -11,12 +11,11 @@ import { multipleRange } from 'betquery/rules.js';
 import { MyTickets } from 'betquery/my_tickets.js';
 import { NewerDraws } from 'betquery/newer_draws.js';
 import { readTextFile } from 'betquery/text_file.js';
+import { UNDO_MS } from 'betquery/undo.js';
 import { MineView, fieldOfColumn, renderMineTab } from 'betquery/mine_view.js';
 
 // The forms' half-typed texts, which a reload keeps.
 const TYPED_KEY = 'betquery.mine-typed';
-// How long a removal can be undone.
-const UNDO_MS = 30000;
 // Said of what was done when the device would not keep it.
 const NOT_KEPT = '未能保存在本机（本机存储已满或不允许保存），只在本页有效，关闭本页后不再保留';
 
@@ -338,10 +337,12 @@ class MineTab {
     const keyOf = (ticket) => JSON.stringify([generation, latest, ticket]);
     const keys = this.tickets.list.map(keyOf);
     this.worked = new Map(keys.filter((key) => this.worked.has(key)).map((key) => [key, this.worked.get(key)]));
+    // Whether the device keeps it is read anew for each card, since it may change meanwhile.
+    const card = (ticket, keptIds = this.tickets.keptIds()) => ({
+      ticket, results: this.worked.get(keyOf(ticket)) ?? null, onlyHere: !keptIds.has(ticket.id),
+    });
     const keptIds = this.tickets.keptIds();
-    const card = (ticket) => ({ ticket, results: this.worked.get(keyOf(ticket)) ?? null,
-                                onlyHere: !keptIds.has(ticket.id) });
-    this.view.showTickets(this.tickets.list.map(card));
+    this.view.showTickets(this.tickets.list.map((ticket) => card(ticket, keptIds)));
     const missing = this.tickets.list.filter((ticket) => !this.worked.has(keyOf(ticket)));
     if (this.asking && missing.every((ticket) => this.asking.has(keyOf(ticket)))) {
       return;

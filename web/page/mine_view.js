@@ -2,6 +2,7 @@
 // newer draws added after the page's own history, each with its form. It computes nothing.
 
 import { grouped } from 'betquery/numbers.js';
+import { showUndo, undoButton } from 'betquery/undo.js';
 import { element, showValue, showWorking } from 'betquery/view.js';
 import { levelName } from 'betquery/yuan.js';
 
@@ -38,7 +39,7 @@ function message(section) {
   return element('div', { class: 'said' },
     element('p', { class: 'message', 'data-field': 'message', 'data-message': section,
                    'aria-live': 'polite' }),
-    element('button', { type: 'button', class: 'small', 'data-undo': section, hidden: true }, '撤销'));
+    undoButton({ 'data-undo': section }));
 }
 
 // What the device held and the page could not read: said until the player keeps what was read.
@@ -247,9 +248,7 @@ export class MineView {
     const node = this.panel.querySelector(`[data-message="${section}"]`);
     node.textContent = text;
     node.classList.toggle('done', done);
-    const button = this.panel.querySelector(`[data-undo="${section}"]`);
-    button.hidden = !undo;
-    button.setAttribute('aria-label', undo ? `撤销：${undo}` : '撤销');
+    showUndo(this.panel.querySelector(`[data-undo="${section}"]`), undo);
     const form = this.form(section === 'tickets' ? 'ticket' : 'draw');
     if (!form) {
       return;
@@ -264,7 +263,7 @@ export class MineView {
   }
 
   endUndo(section) {
-    this.panel.querySelector(`[data-undo="${section}"]`).hidden = true;
+    showUndo(this.panel.querySelector(`[data-undo="${section}"]`), null);
   }
 
   // `text` says what could not be read, `keep` names the button that keeps what could; none

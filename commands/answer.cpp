@@ -70,7 +70,7 @@ JsonAnswer AnswerInJson(const CommandLine& line, std::span<const bet::DrawRecord
         return {kExitUsage, ErrorValues(usage->message), usage->kind};
     }
     if (const auto* error = std::get_if<ArgumentError>(&line.read)) {
-        return {kExitUsage, ErrorValues(error->message), error->kind};
+        return {kExitUsage, ErrorValues(error->message), error->kind, error->reason};
     }
     return {kExitComputed, nullptr};
 }

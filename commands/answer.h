@@ -30,7 +30,8 @@ int ExitStatus(const Outcome& outcome);
 struct JsonAnswer {
     int status = 0;
     json::Value value;
-    std::string_view kind = {};  // a refusal's kind where it has one (draw_argument.h)
+    std::string_view kind = {};  // a refusal's kind where it has one (requests.h)
+    std::string reason = {};     // an argument's fault in the reader's words (requests.h)
 };
 
 JsonAnswer AnswerInJson(const CommandLine& line, std::span<const bet::DrawRecord> carried);

@@ -46,11 +46,13 @@ std::string ReadMultiple(bet::PrizeRules& rules, std::string_view text) {
 struct OptionReader {
     Options& options;
     std::string error;
+    std::string_view kind;
     std::vector<std::string_view> seen;
 
-    void Fault(std::string message) {
+    void Fault(std::string message, std::string_view ofKind = {}) {
         if (error.empty()) {
             error = std::move(message);
+            kind = ofKind;
         }
     }
 
@@ -80,10 +82,13 @@ struct OptionReader {
             }
             const std::string_view value = args[at + 1];
             std::string fault;
+            std::string_view faultKind;
             if (option == "--rules") {
                 fault = ReadEdition(options.rules, value);
+                faultKind = kNoEdition;
             } else if (option == "--multiple") {
                 fault = ReadMultiple(options.rules, value);
+                faultKind = kBadMultiple;
             } else {
                 (option == "--draws"          ? options.drawsFile
                  : option == "--from"         ? options.from
@@ -94,7 +99,7 @@ struct OptionReader {
                                               : options.shape) = std::string(value);
             }
             if (!fault.empty()) {
-                Fault(fault);
+                Fault(fault, faultKind);
             }
             return 2;
         } else if (option != "--help") {
@@ -154,7 +159,7 @@ Reading Widened(RequestRead read) {
 Reading ReadWords(Options& options, const OptionReader& reader,
                   std::span<const std::string_view> words) {
     if (!reader.error.empty()) {
-        return UsageError{reader.error};
+        return UsageError{reader.error, reader.kind};
     }
     options.given.assign(reader.seen.begin(), reader.seen.end());
     if (options.rules.poolHigh && !bet::EditionTable(options.rules.edition).hasHighPool) {
@@ -172,7 +177,7 @@ Reading ReadWords(Options& options, const OptionReader& reader,
 
 CommandLine ReadCommandLine(std::span<const std::string_view> all) {
     CommandLine line{{}, UsageError{}};
-    OptionReader reader{line.options, {}, {}};
+    OptionReader reader{line.options, {}, {}, {}};
     std::vector<std::string_view> words;
     for (size_t at = 0; at < all.size();) {
         if (all[at].starts_with("--")) {

@@ -32,6 +32,12 @@ FoundDraw FindDraw(const bet::DrawHistory& history, bet::DrawNumber number, std:
     return {index, {}};
 }
 
+Refusal DrawNotHeld(const FoundDraw& found, bet::DrawNumber number) {
+    Refusal refusal = BadArgument(found.error, kDrawNotHeld);
+    refusal.carried.Add("draw", bet::DrawNumberText(number));
+    return refusal;
+}
+
 bet::Draw DrawnNumbers(const bet::DrawRecord& record) {
     return {{record.basic.begin(), record.basic.end()},
             {record.special.begin(), record.special.end()}};

@@ -6,17 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "commands/refusal_kinds.h"
+#include "commands/report.h"
 #include "draws/draw_history.h"
 #include "draws/draw_number.h"
 #include "ticket/ticket.h"
 
 namespace betcalc {
-
-// The kinds of a refused draw number, for a front end that words them in its own language:
-// digits that are no draw number, one the history does not hold, pricing options beside one.
-inline constexpr std::string_view kNotADrawNumber = "draw_number";
-inline constexpr std::string_view kDrawNotHeld = "draw_missing";
-inline constexpr std::string_view kRulesBesideDrawNumber = "draw_rules";
 
 // Whether the text is written as a draw number, digits alone, rather than as the draw's numbers.
 bool IsDrawNumberText(std::string_view text);
@@ -35,6 +31,10 @@ struct FoundDraw {
 };
 
 FoundDraw FindDraw(const bet::DrawHistory& history, bet::DrawNumber number, std::string_view what);
+
+// The refusal of a draw the history does not hold, carrying its number as "draw" for a front end
+// that words the refusal itself.
+Refusal DrawNotHeld(const FoundDraw& found, bet::DrawNumber number);
 
 bet::Draw DrawnNumbers(const bet::DrawRecord& record);
 

@@ -22,7 +22,7 @@ RequestRead ReadDrawRequest(std::span<const std::string_view> arguments, const O
     }
     const DrawNumberRead read = ReadDrawArgument(arguments[0], "DRAW");
     if (!read.number) {
-        return ArgumentError{read.error};
+        return ArgumentError{read.error, kNotADrawNumber};
     }
     return DrawRequest{read.number};
 }
@@ -32,7 +32,7 @@ Outcome Answer(const DrawRequest& request, const bet::DrawHistory& history) {
     if (request.draw) {
         const FoundDraw found = FindDraw(history, *request.draw, "DRAW");
         if (!found.index) {
-            return BadArgument(found.error);
+            return DrawNotHeld(found, *request.draw);
         }
         index = *found.index;
     }

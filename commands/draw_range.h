@@ -3,10 +3,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <variant>
 
 #include "commands/options.h"
+#include "commands/report.h"
 #include "commands/requests.h"
 #include "draws/draw_history.h"
 #include "draws/draw_number.h"
@@ -24,7 +24,9 @@ std::variant<DrawRange, ArgumentError> ReadDrawRange(const Options& options);
 struct FoundRange {
     size_t first = 0;  // indices in the history
     size_t last = 0;
-    std::string error;  // an end the history does not hold, or --from after --to
+    // An end the history does not hold, which it carries as "draw" for a front end's own words,
+    // or --from after --to.
+    std::optional<Refusal> refusal;
 };
 
 FoundRange FindDrawRange(const bet::DrawHistory& history, const DrawRange& range);

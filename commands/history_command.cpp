@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "commands/draw_range.h"
-#include "commands/draw_range.h"
 #include "commands/slip_lines.h"
 #include "ticket/slip.h"
 #include "ticket/ticket_notation.h"
@@ -19,7 +18,7 @@ std::optional<Refusal> RefuseLines(const std::vector<bet::Ticket>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const bet::TicketAnswer answer = bet::CheckTicket(lines[i], std::nullopt);
         if (answer.status == bet::TicketStatus::kBadNumber) {
-            return BadArgument(LineFault(i, lines.size(), answer.message));
+            return BadArgument(LineFault(i, lines.size(), answer.message), kGameCheck);
         }
         if (answer.status != bet::TicketStatus::kPriced) {
             return Refused(LineFault(i, lines.size(), answer.message),
@@ -125,8 +124,8 @@ Outcome Answer(const HistoryRequest& request, const bet::DrawHistory& history) {
     }
     // Each end of the range, when given, must be a draw the history holds.
     const FoundRange range = FindDrawRange(history, {request.from, request.to});
-    if (!range.error.empty()) {
-        return BadArgument(range.error);
+    if (range.refusal) {
+        return *range.refusal;
     }
     const size_t first = range.first;
     const size_t last = range.last;

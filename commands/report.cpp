@@ -2,6 +2,7 @@
 
 #include "commands/class_keys.h"
 #include "commands/exit_status.h"
+#include "commands/refusal_kinds.h"
 
 namespace betcalc {
 namespace {
@@ -16,11 +17,11 @@ json::Object ClassObject(const bet::ClassCounts& counts) {
 }  // namespace
 
 Refusal Refused(std::string message, json::Object carried) {
-    return {kExitRefused, std::move(message), std::move(carried)};
+    return {kExitRefused, std::move(message), std::move(carried), kGameCheck};
 }
 
-Refusal BadArgument(std::string message) {
-    return {kExitUsage, std::move(message), {}};
+Refusal BadArgument(std::string message, std::string_view kind) {
+    return {kExitUsage, std::move(message), {}, kind};
 }
 
 json::Object AnswerValues(const Report& report, bool withClasses) {

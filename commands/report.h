@@ -34,10 +34,10 @@ struct Refusal {
 // The answer's values, the JSON that --json writes, or the refusal.
 using Outcome = std::variant<json::Object, Refusal>;
 
-// Refused by a check of the game or the cap (exit status 1).
+// Refused by a check of the game or the cap (exit status 1), in the game's words.
 Refusal Refused(std::string message, json::Object carried = {});
 // Refused for an argument that names nothing the command can answer for (exit status 2).
-Refusal BadArgument(std::string message);
+Refusal BadArgument(std::string message, std::string_view kind = {});
 
 // The report's values, and after them its classes when asked for: as one "classes" object
 // keyed by class, or for the compound bet by cell and then by class.

@@ -10,6 +10,7 @@
 
 #include "arith/prize_rules.h"
 #include "commands/forms.h"
+#include "commands/refusal_kinds.h"
 #include "draws/draw_number.h"
 #include "picks/line_picks.h"
 #include "ticket/ticket.h"
@@ -128,6 +129,8 @@ struct UsageError {
 struct ArgumentError {
     std::string message;
     std::string_view kind = {};
+    // The reader's own words where the message puts the argument's name before them.
+    std::string reason = {};
 };
 
 struct HelpRequest {};

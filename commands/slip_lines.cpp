@@ -14,7 +14,7 @@ SlipRead ReadSlipLines(const std::vector<std::string>& texts) {
     for (size_t i = 0; i < texts.size(); ++i) {
         bet::ReadTicket line = bet::ReadTicketNotation(texts[i]);
         if (!line.ticket) {
-            read.error = ArgumentError{LineFault(i, texts.size(), line.error)};
+            read.error = ArgumentError{LineFault(i, texts.size(), line.error), kNotation};
             return read;
         }
         read.tickets.push_back(std::move(*line.ticket));

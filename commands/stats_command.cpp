@@ -27,8 +27,8 @@ RequestRead ReadStatsRequest(std::span<const std::string_view> arguments, const 
 
 Outcome Answer(const StatsRequest& request, const bet::DrawHistory& history) {
     const FoundRange range = FindDrawRange(history, {request.from, request.to});
-    if (!range.error.empty()) {
-        return BadArgument(range.error);
+    if (range.refusal) {
+        return *range.refusal;
     }
     return StatsValues(StatsOf(history, range.first, range.last, request.chart));
 }

@@ -54,7 +54,7 @@ std::variant<DrawArgument, UsageError, ArgumentError> ReadDraw(
     }
     bet::ReadDraw read = bet::ReadDrawNotation(text);
     if (!read.draw) {
-        return ArgumentError{read.error};
+        return ArgumentError{read.error, kNotation};
     }
     return DrawArgument{std::move(read.draw), std::nullopt};
 }
@@ -113,7 +113,7 @@ Outcome SingleAnswer(const bet::Ticket& ticket, const std::optional<bet::Draw>& 
                      const std::optional<DrawAt>& at, const bet::PrizeRules& rules, bool classes) {
     const bet::TicketAnswer answer = bet::CheckTicket(ticket, draw, rules);
     if (answer.status == bet::TicketStatus::kBadNumber) {
-        return BadArgument(answer.message);
+        return BadArgument(answer.message, kGameCheck);
     }
     if (answer.status != bet::TicketStatus::kPriced) {
         // A refused ticket still carries its numbers, so that a front end can show what it read.
@@ -128,7 +128,7 @@ Outcome SlipAnswer(const std::vector<bet::Ticket>& lines, const std::optional<be
     if (draw) {
         if (const auto refusal = bet::RefuseDraw(*draw)) {
             if (refusal->status == bet::TicketStatus::kBadNumber) {
-                return BadArgument(refusal->message);
+                return BadArgument(refusal->message, kGameCheck);
             }
             return Refused(refusal->message);
         }
@@ -139,7 +139,7 @@ Outcome SlipAnswer(const std::vector<bet::Ticket>& lines, const std::optional<be
     for (size_t i = 0; i < lines.size(); ++i) {
         const bet::TicketAnswer answer = bet::CheckTicket(lines[i], draw, rules);
         if (answer.status == bet::TicketStatus::kBadNumber) {
-            return BadArgument(LineFault(i, lines.size(), answer.message));
+            return BadArgument(LineFault(i, lines.size(), answer.message), kGameCheck);
         }
         if (answer.status != bet::TicketStatus::kPriced) {
             return Refused(LineFault(i, lines.size(), answer.message),
@@ -230,7 +230,7 @@ RequestRead ReadTicketOutcomesRequest(std::span<const std::string_view> argument
     }
     bet::ReadTicket read = bet::ReadTicketNotation(lines.front());
     if (!read.ticket) {
-        return ArgumentError{read.error};
+        return ArgumentError{read.error, kNotation};
     }
     return TicketOutcomesRequest{std::move(*read.ticket), options.rules};
 }
@@ -242,9 +242,7 @@ Outcome Answer(const TicketRequest& request) {
 Outcome Answer(const TicketAtDrawRequest& request, const bet::DrawHistory& history) {
     const FoundDraw found = FindDraw(history, request.draw, "DRAW");
     if (!found.index) {
-        Refusal refusal = BadArgument(found.error);
-        refusal.kind = kDrawNotHeld;
-        return refusal;
+        return DrawNotHeld(found, request.draw);
     }
     const DrawAt at{history.Draws()[*found.index], bet::PricingAt(history, *found.index)};
     const bet::PrizeRules rules{at.pricing.edition, at.pricing.poolHigh.value_or(false),
@@ -255,7 +253,7 @@ Outcome Answer(const TicketAtDrawRequest& request, const bet::DrawHistory& histo
 Outcome Answer(const TicketOutcomesRequest& request, const bet::DrawHistory* history) {
     const bet::TicketAnswer answer = bet::CheckTicket(request.ticket, std::nullopt, request.rules);
     if (answer.status == bet::TicketStatus::kBadNumber) {
-        return BadArgument(answer.message);
+        return BadArgument(answer.message, kGameCheck);
     }
     if (answer.status != bet::TicketStatus::kPriced) {
         return Refused(answer.message, {{"ticket", bet::TicketNotation(request.ticket)}});

@@ -90,11 +90,12 @@ std::variant<PoolAndGuarantee, UsageError, ArgumentError> ReadPoolAndGuarantee(
         options.guarantee ? ReadGuarantee(*options.guarantee) : std::nullopt;
     if (!guarantee || !bet::IsGuarantee(*guarantee)) {
         return ArgumentError{std::string(kGuaranteeOption) +
-                             ": give P:T, two numbers with 2 <= T <= P <= 5, such as 4:3"};
+                                 ": give P:T, two numbers with 2 <= T <= P <= 5, such as 4:3",
+                             kBadGuarantee};
     }
     const bet::ReadTicket read = bet::ReadTicketNotation(arguments[0]);
     if (!read.ticket) {
-        return ArgumentError{"POOL: " + read.error};
+        return ArgumentError{"POOL: " + read.error, kNotation, read.error};
     }
     return PoolAndGuarantee{*read.ticket, *guarantee};
 }
@@ -131,7 +132,7 @@ std::variant<bet::Wheel, Refusal> WheelOf(const bet::Ticket& pool, bet::Guarante
     const json::Object carried{{"pool", bet::TicketNotation(pool)}, {"guarantees", allowed}};
     if (const auto refused = bet::RefuseTicket(pool)) {
         if (refused->status == bet::TicketStatus::kBadNumber) {
-            return BadArgument(refused->message);
+            return BadArgument(refused->message, kGameCheck);
         }
         return Refused(refused->message, carried);
     }

@@ -64,11 +64,11 @@ std::optional<std::vector<std::string>> Unpacked(const char* packed, int length)
 
 extern "C" {
 
-// betcalc with these arguments: {"status": N, "answer": {...}, "out": "", "err": "", "kind": K},
-// the answer being what --json writes, which the page always asks for (null for --help); "out"
-// and "err" stay empty, as betcalc's are with --json. K names the kind of a refused draw number,
-// which the page words itself: "draw_number" (digits that are none), "draw_missing" (not in the
-// history), "draw_rules" (rules given beside one); else null.
+// betcalc with these arguments: {"status": N, "answer": {...}, "out": "", "err": "", "kind": K,
+// "reason": R}, the answer being what --json writes, which the page always asks for (null for
+// --help); "out" and "err" stay empty, as betcalc's are with --json. K names the kind of a
+// refusal, which the page words by it (commands/refusal_kinds.h), else null; R is the reader's
+// own words for an argument whose message puts the argument's name before them, else null.
 EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length) {
     const std::optional<std::vector<std::string>> arguments = Unpacked(packedArguments, length);
     if (!arguments) {
@@ -77,13 +77,15 @@ EMSCRIPTEN_KEEPALIVE const char* bet_run(const char* packedArguments, int length
     const std::vector<std::string_view> views(arguments->begin(), arguments->end());
     betcalc::JsonAnswer answer =
         betcalc::AnswerInJson(betcalc::ReadCommandLine(views), History().Draws());
-    return Reply(
-        betcalc::json::Object{{"status", answer.status},
-                              {"answer", std::move(answer.value)},
-                              {"out", ""},
-                              {"err", ""},
-                              {"kind", answer.kind.empty() ? betcalc::json::Value(nullptr)
-                                                           : betcalc::json::Value(answer.kind)}});
+    return Reply(betcalc::json::Object{
+        {"status", answer.status},
+        {"answer", std::move(answer.value)},
+        {"out", ""},
+        {"err", ""},
+        {"kind",
+         answer.kind.empty() ? betcalc::json::Value(nullptr) : betcalc::json::Value(answer.kind)},
+        {"reason", answer.reason.empty() ? betcalc::json::Value(nullptr)
+                                         : betcalc::json::Value(std::move(answer.reason))}});
 }
 
 // The player's newer draws, in data/draws.csv's form, after the carried ones: every later

@@ -47,7 +47,8 @@ TEST(ReadCommandLine, ADrawNumberIsReadWithoutTheHistory) {
     EXPECT_EQ(answered.status, kExitUsage);
     EXPECT_EQ(json::Write(answered.value),
               "{\"error\": \"DRAW: the history holds no draw 99001; its last draw is " +
-                  std::string(bet::DrawNumberText(bet::CarriedDraws().back().number)) + "\"}");
+                  std::string(bet::DrawNumberText(bet::CarriedDraws().back().number)) +
+                  "\", \"draw\": \"99001\"}");
 }
 
 TEST(ReadCommandLine, ATicketAtADrawKeepsTheOptionsAsGiven) {

@@ -8,6 +8,7 @@ import { seriousFindings } from './support/accessibility.mjs';
 import { drawOf, ticketFor } from './support/draws.mjs';
 import { keepTicket } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
+import { pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
 const draw = drawOf('26095');
 const ticket = ticketFor('mixed', draw).notation;
@@ -20,6 +21,9 @@ const tabs = [
   { name: '对奖 at a draw, with 追加', link: `#2026-addon/ticket/${encoded(ticket, '26095')}` },
   { name: '历史', link: `#history/${encoded(ticket, '26001', '26133')}` },
   { name: '开奖', link: '#draw/26095' },
+  { name: '走势 over 100 draws', link: '#trend', act: showLastHundred },
+  { name: '机选 with lines picked', link: '#pick', act: pickFive },
+  { name: '旋转矩阵 with a wheel', link: tenPoolWheel, act: wheelShown },
   { name: '我的 with a kept ticket', link: '#mine',
     act: (page) => keepTicket(page, { name: '周末票', ticket, from: '26090', to: '26100' }) },
 ];

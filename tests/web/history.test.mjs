@@ -202,6 +202,33 @@ describe('历史 as betcalc history gives it', () => {
     }
   });
 
+  test('a ticket betcalc refuses is named in the game\'s words, or the page\'s, never in English', async () => {
+    const unread = '03 08 15 22 27 + 04 09; 01 02 x + 01 02';
+    const refused = '01 02 03 04 + 01 02';
+    const cases = [
+      // The reader's and the game's own words, as betcalc gives them.
+      [unread, betcalc('history', unread).json.error],
+      [refused, betcalc('history', refused).json.error],
+      // Taken by betcalc for an option: nothing of it reads.
+      ['--03 08 15 22 27 + 04 09', '所填的内容无法读出，请检查后重新填写。'],
+    ];
+    assert.match(cases[0][1], /^第2行：/);
+    assert.match(cases[1][1], /前区号码只有4个/);
+    assert.match(betcalc('history', cases[2][0]).json.error, /^unknown option/);
+    for (const [ticket, message] of cases) {
+      const { page, problems, close } = await openPage(browser, historyLink('', ticket, ['26090', '26100']));
+      try {
+        await settled(page);
+        const panel = await readPanel(page, 'history');
+        assert.equal(panel.message, message, ticket);
+        assert.equal(panel.history_draws, '');
+        assert.deepEqual(problems, []);
+      } finally {
+        await close();
+      }
+    }
+  });
+
   test('no serious accessibility finding, and the phone screenshot for the README', async () => {
     const { page, problems, close } = await openPage(browser,
       historyLink('', '01 | 02 03 04 05 06 + 01 | 02 03', ['09001', '10100']));

@@ -177,21 +177,38 @@ describe('a damaged store', () => {
     }
   });
 
-  test('a kept ticket the core refuses shows the core\'s message, and nothing of it is priced', async () => {
+  test('a kept ticket the core refuses says why in the page\'s words, and nothing of it is priced', async () => {
     const { page, problems, close } = await device();
     try {
-      const refused = [{ ...good, name: '五百倍', multiple: 500 }, { ...good, name: '缺加号', ticket: '01 02 03 04 05' }];
-      await storeThenReload(page, { [TICKETS_KEY]: JSON.stringify(refused) });
+      const history = (options, ticket) => betcalc(...options, 'history', ticket, '--from', '26130', '--to', '26133');
+      const unread = history([], '01 02 03 04 05').json.error;
+      assert.match(unread, /缺少“\+”/);
+      const { json: latest } = betcalc('draw');
+      // Each entry as an older page or another device may have kept it, and what its card says:
+      // the reader's and the game's own words, else the page's for the fault's kind.
+      const refused = [
+        [{ name: '五百倍', multiple: 500 }, '倍投须为1至99倍'],
+        [{ name: '零倍', multiple: 0 }, '倍投须为1至99倍'],
+        [{ name: '缺加号', ticket: '01 02 03 04 05' }, unread],
+        [{ name: '四个前区', ticket: '01 02 03 04 + 01 02' }, history([], '01 02 03 04 + 01 02').json.error],
+        [{ name: '零期', from: '26000' }, '期号应为5位数字（如26095）或7位数字（如2026095）。'],
+        [{ name: '倒序', from: '26133', to: '26130' }, '起始期号晚于截止期号，请重新填写。'],
+        [{ name: '太早', from: '06001' }, `开奖记录中没有第06001期（记录从第07001期到第${latest.draw}期）`],
+      ];
+      const entries = refused.map(([entry]) => ({ ...good, ...entry }));
+      await storeThenReload(page, { [TICKETS_KEY]: JSON.stringify(entries) });
       await settled(page);
       const cards = await page.locator('[data-my-ticket]').evaluateAll((nodes) => nodes.map((card) => ({
         said: card.querySelector('[data-ticket-refused]')?.textContent ?? null,
         priced: card.querySelectorAll('[data-field], [data-ticket-totals], [data-waiting]').length,
       })));
-      const history = (options, ticket) => betcalc(...options, 'history', ticket, '--from', '26130', '--to', '26133');
-      const said = [history(['--multiple', '500'], good.ticket).json.error, history([], '01 02 03 04 05').json.error];
-      assert.match(said[1], /缺少“\+”/);
-      assert.ok(said.every(Boolean));
-      assert.deepEqual(cards, said.map((text) => ({ said: `无法核对这张彩票：${text}`, priced: 0 })));
+      assert.deepEqual(cards, refused.map(([, text]) => ({ said: `无法核对这张彩票：${text}`, priced: 0 })));
+      // betcalc refuses each in English or in the game's words; no English reaches a card.
+      for (const { multiple, ticket, from, to } of entries) {
+        assert.notEqual(betcalc(...(multiple !== 1 ? ['--multiple', String(multiple)] : []), 'history', ticket,
+                                '--from', from, '--to', to).status, 0);
+      }
+      assert.ok(cards.every(({ said }) => !/[A-Za-z]/.test(said)), JSON.stringify(cards));
       assert.equal(await page.locator('[data-store-notice="tickets"]').isVisible(), false);
       assert.deepEqual(problems, []);
     } finally {

@@ -4,7 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { launch, openPage } from './support/page.mjs';
+import { launch, openPage, pageUrl } from './support/page.mjs';
+import { pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
 const answers = [
   { form: 'compound', link: '#compound/7/3' },
@@ -12,6 +13,14 @@ const answers = [
   { form: 'ticket', link: `#ticket/${encodeURIComponent('01 02 03 04 05 06 + 01 02')}/26095` },
   { form: 'history', link: `#history/${encodeURIComponent('01 02 03 04 05 06 + 01 02')}/26001/26133` },
   { form: 'draw', link: '#draw/26095' },
+  { form: 'trend', link: '#trend', act: showLastHundred },
+  { form: 'wheel', link: tenPoolWheel, act: wheelShown },
+  // 机选's address holds no lines: it shares them as 对奖's ticket.
+  { form: 'pick', link: '#pick', act: pickFive, shares: async (page) => {
+    const lines = await page.locator('[data-form="pick"] [data-field="pick_line"]').allTextContents();
+    return { form: 'ticket', address: `${pageUrl}#ticket/${encodeURIComponent(lines.join('\n'))}`,
+             ticket: lines.join('\n') };
+  } },
 ];
 
 let browser;
@@ -36,15 +45,18 @@ async function standIn(page, sheet) {
   }, sheet);
 }
 
-for (const { form, link } of answers) {
+for (const { form, link, act, shares } of answers) {
   test(`${form}: 分享 gives the share sheet the address, or copies it where there is none`, async () => {
     const { page, problems, close } = await openPage(browser, link, { width: 360, height: 740 });
     try {
+      await act?.(page);
       const panel = page.locator(`[data-form="${form}"]`);
       const button = panel.getByRole('button', { name: '分享', exact: true });
       const said = panel.locator('[data-share-said]');
-      const address = await page.evaluate(() => location.href);
-      assert.match(address, new RegExp(`#([^/]*/)?${form}/`), 'the address holds the query');
+      const shared = await shares?.(page) ??
+        { form, address: await page.evaluate(() => location.href) };
+      const { address } = shared;
+      assert.match(address, new RegExp(`#([^/]*/)?${shared.form}/`), 'the address holds the query');
 
       await standIn(page, 'none');
       await button.click();
@@ -68,6 +80,19 @@ for (const { form, link } of answers) {
       assert.equal(await said.textContent(), '', 'a sheet closed by the player says nothing');
       assert.deepEqual((await page.evaluate(() => globalThis.handed)).copied, []);
       assert.deepEqual(problems, []);
+
+      // Whoever the link is shared with sees the same tool.
+      const other = await openPage(browser, address.slice(pageUrl.length), { width: 360, height: 740 });
+      try {
+        assert.equal(await other.page.evaluate(() =>
+          document.querySelector('[data-forms] > [data-form]:not([hidden])').dataset.form), shared.form);
+        if (shared.ticket) {
+          assert.equal(await other.page.getByLabel('投注号码（可粘贴）').inputValue(), shared.ticket);
+        }
+        assert.deepEqual(other.problems, []);
+      } finally {
+        await other.close();
+      }
     } finally {
       await close();
     }

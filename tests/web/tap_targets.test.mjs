@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 import { drawOf, ticketFor } from './support/draws.mjs';
 import { keepTicket } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
+import { pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
 const draw = drawOf('26095');
 const ticket = ticketFor('mixed', draw).notation;
@@ -20,6 +21,9 @@ const tabs = [
   { name: '对奖 at a draw', link: `#2026-addon/ticket/${encoded(ticket, '26095')}` },
   { name: '历史 with its winning draws', link: `#history/${encoded(ticket, '26001', '26133')}` },
   { name: '开奖', link: '#draw/26095' },
+  { name: '走势 over 100 draws', link: '#trend', act: showLastHundred },
+  { name: '机选 with lines picked', link: '#pick', act: pickFive },
+  { name: '旋转矩阵 with a wheel', link: tenPoolWheel, act: wheelShown },
   { name: '我的 with a kept ticket', link: '#mine',
     act: async (page) => {
       await keepTicket(page, { name: '周末票', ticket, from: '26090', to: '26100' });
@@ -49,7 +53,9 @@ for (const { name, link, act } of tabs) {
           const svg = text.ownerSVGElement;
           const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
           return { text: text.textContent, px: parseFloat(getComputedStyle(text).fontSize) * scale };
-        });
+        }).concat([...document.querySelectorAll('.trend-chart th')].filter(seen).map((cell) => (
+          // The trend chart's numbers and draws label its columns and rows as text in a table.
+          { text: cell.textContent, px: parseFloat(getComputedStyle(cell).fontSize) })));
         return { targets, labels, tab: document.querySelector('[data-forms] > [data-form]:not([hidden])').dataset.form };
       });
       assert.ok(measured.targets.length >= 8, `${measured.targets.length} targets`);
@@ -58,6 +64,9 @@ for (const { name, link, act } of tabs) {
       assert.deepEqual(small, [], `on ${measured.tab}`);
       for (const label of measured.labels) {
         assert.ok(label.px >= 12, `the chart's "${label.text}" at ${label.px.toFixed(1)} px`);
+      }
+      if (measured.tab === 'trend') {
+        assert.equal(measured.labels.length, 1 + 35 + 12 + 100, 'the chart\'s heads and its 100 draws are measured');
       }
       if (measured.tab === 'history') {
         assert.ok(measured.labels.length >= 3, 'the chart is on show');

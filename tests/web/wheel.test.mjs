@@ -172,6 +172,41 @@ describe('旋转矩阵', () => {
     await second.close();
   });
 
+  test('a pool or guarantee betcalc refuses is named in Chinese, the reader\'s own words without the argument\'s name', async () => {
+    const pool = '01 02 03 04 05 06 07 08 + 01 02';
+    const cases = [
+      // betcalc names the argument before the reader's words: "POOL: ..."; the ticket reader
+      // says the same words alone.
+      ['01 02 x 04 05 06 + 01 02', '3:3', betcalc('ticket', '01 02 x 04 05 06 + 01 02').json.error],
+      ['01 02 03 04 05 06 07 08', '3:3', betcalc('ticket', '01 02 03 04 05 06 07 08').json.error],
+      ['01 | 02 03 04 05 06 07 + 01 02', '3:3', betcalc('wheel', '01 | 02 03 04 05 06 07 + 01 02',
+                                                        '--guarantee', '3:3').json.error],
+      [pool, '9:9', '保证条件应为中p保t（2≤t≤p≤5），如中4保3。'],
+    ];
+    assert.equal(betcalc('wheel', cases[0][0], '--guarantee', '3:3').json.error, `POOL: ${cases[0][2]}`);
+    assert.match(cases[1][2], /缺少“\+”/);
+    assert.match(betcalc('wheel', pool, '--guarantee', '9:9').json.error, /^--guarantee: /);
+    for (const [text, guarantee, message] of cases) {
+      const { page, problems, close } = await openPage(browser, wheelLink(text, guarantee));
+      const got = await shown(page);
+      assert.equal(got.message, message, text);
+      assert.deepEqual(got.lines, []);
+      assert.deepEqual(problems, []);
+      await close();
+    }
+    // Typed into the pool box as a player does.
+    const { page, problems, close } = await openPage(browser, wheelLink(pool, '3:3'));
+    const box = page.locator('[data-form="wheel"] [data-wheel-input="pool"]');
+    await box.fill('01 02 03 04 05 06 07 + 01 02 三');
+    await box.press('Tab');
+    const typed = await shown(page);
+    assert.equal(typed.message, betcalc('ticket', '01 02 03 04 05 06 07 + 01 02 三').json.error);
+    assert.doesNotMatch(typed.message, /POOL/);
+    assert.deepEqual(typed.lines, []);
+    assert.deepEqual(problems, []);
+    await close();
+  });
+
   test('on a phone a tap to twenty numbers shows their wheel', async () => {
     const pool = '01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 + 01 02';
     const { page, problems, close } = await openPage(browser, wheelLink(pool, '4:4'),

@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 import { drawOf, ticketFor } from './support/draws.mjs';
 import { keepTicket } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
+import { showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
 const draw = drawOf('26095');
 const wide = ticketFor('wide', draw).notation;
@@ -22,6 +23,16 @@ const tables = [
   { name: '历史 the winning draws', link: `#history/${encoded(wide, '26001', '26133')}`,
     table: '[data-field="history_wins"]' },
   { name: '开奖 the levels, basic and 追加', link: '#draw/26095', table: '[data-field="draw_levels"]' },
+  { name: '走势 the chart of 100 draws', link: '#trend', table: '.trend-chart', act: showLastHundred },
+  // Tables of a few short numbers fit with every column.
+  { name: '走势 the front numbers', link: '#trend', table: '[data-trend-numbers="front"]', act: showLastHundred,
+    fits: true },
+  { name: '走势 the back numbers', link: '#trend', table: '[data-trend-numbers="back"]', act: showLastHundred,
+    fits: true },
+  { name: '走势 the odd counts and 连号', link: '#trend', table: '[data-trend-odd]', act: showLastHundred,
+    fits: true },
+  { name: '旋转矩阵 the wheel\'s levels', link: tenPoolWheel, table: '[data-field="wheel_levels"]', act: wheelShown,
+    fits: true },
   { name: '我的 a kept ticket with 税后', link: '#mine', table: '.my-results',
     act: (page) => keepTicket(page, { name: '周末票', ticket: wide, from: '26090', to: '26100' }) },
 ];
@@ -50,7 +61,7 @@ function layout(table) {
 }
 
 for (const width of [320, 360]) {
-  for (const { name, link, table, act } of tables) {
+  for (const { name, link, table, act, fits: mustFit } of tables) {
     test(`${name} at ${width} px: fits, or slides with its first column in view`, async () => {
       const { page, problems, close } = await openPage(browser, link, { width, height: 700 });
       try {
@@ -65,6 +76,7 @@ for (const width of [320, 360]) {
           cell.right <= Math.min(box.right, width) + 0.5;
         const fits = before.box.scrollWidth <= before.box.clientWidth + 1 &&
           before.rows.flat().every((cell) => within(cell, before.box));
+        assert.ok(fits || !mustFit, `${before.box.scrollWidth} px in a box of ${before.box.clientWidth} px`);
         if (fits) {
           assert.equal(before.hint, null, 'a table that fits says nothing of sliding');
           assert.deepEqual(problems, []);
@@ -111,4 +123,45 @@ for (const width of [320, 360]) {
       }
     });
   }
+}
+
+// Scrolls the page so that the table's box, slid halfway, passes from the screen's top edge to
+// its bottom one, and lists each point where it covers what stays in view: the groups' bar at
+// the bottom and, on 走势, the sentence on equal chances at the top.
+function barsCovered(table) {
+  const box = table.closest('.scroll');
+  box.scrollLeft = (box.scrollWidth - box.clientWidth) / 2;
+  const bars = [...document.querySelectorAll('[data-groups], [data-form]:not([hidden]) [data-same-chance]')]
+    .filter((bar) => bar.getClientRects().length > 0);
+  const covered = new Set();
+  const height = box.getBoundingClientRect().height;
+  for (let top = 40 - height; top <= window.innerHeight - 20; top += 30) {
+    window.scrollBy(0, box.getBoundingClientRect().top - top);
+    for (const bar of bars) {
+      const rect = bar.getBoundingClientRect();
+      const y = rect.top + rect.height / 2;
+      for (const x of [rect.left + 6, rect.left + rect.width / 4, rect.left + rect.width / 2, rect.right - 6]) {
+        const hit = document.elementFromPoint(x, y);
+        if (hit && !bar.contains(hit) && box.contains(hit)) {
+          covered.add(`${bar.matches('[data-groups]') ? 'the groups\' bar' : 'the sentence'} under "${hit.textContent.trim().slice(0, 12)}"`);
+        }
+      }
+    }
+  }
+  return [...covered];
+}
+
+for (const { name, link, table, act } of tables) {
+  test(`${name} at 360 px: passes under the bars that stay in view, slid or not`, async () => {
+    const { page, problems, close } = await openPage(browser, link, { width: 360, height: 700 });
+    try {
+      await act?.(page);
+      const shown = page.locator(`[data-form]:not([hidden]) ${table}`).first();
+      await shown.locator('tbody tr').first().waitFor();
+      assert.deepEqual(await shown.evaluate(barsCovered), []);
+      assert.deepEqual(problems, []);
+    } finally {
+      await close();
+    }
+  });
 }

@@ -52,7 +52,8 @@ export async function connect() {
   let drawsGeneration = 0;
   return {
     // betcalc with these arguments, e.g. run(['--json', 'compound', '7', '3']):
-    // {status, answer, out, err}, the answer being what --json writes; {error} for a fault.
+    // {status, answer, out, err, kind, reason}, the answer being what --json writes, a refusal's
+    // kind and the reader's own words (refusal_text.js words them); {error} for a fault.
     run: (args) => call('bet_run', packed(args)),
     // A lane for long work: lane.run(args) and lane.runAll([args, ...], progress(done, total))
     // answer as run does, as promises; a newer request on the lane rejects the older one's with

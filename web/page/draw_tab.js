@@ -79,6 +79,8 @@ export const drawTab = {
   // The draw's number or day; none for the latest draw.
   groups: [{ fields: [{ name: 'draw', initial: '', maxLength: DRAW_TEXT_LENGTH }] }],
   addressHoldsAll: true,
+  // A draw's prizes are those it paid, under its own rules.
+  readsRules: false,
   render: renderDrawTab,
   connect: (tab, controller) => new DrawTab(tab, controller),
 };

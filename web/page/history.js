@@ -8,57 +8,42 @@
 
 import { ModuleStopped, Replaced } from 'betquery/bridge.js';
 import { RANGE_LENGTH, HistoryView, renderHistoryTab } from 'betquery/history_view.js';
+import { OwnTab } from 'betquery/own_tab.js';
 import { Rules } from 'betquery/rules.js';
 import { TEXT_LENGTHS } from 'betquery/ticket_view.js';
 import { EVERY_DRAW } from 'betquery/rules_bar.js';
-import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
-import { CHINESE, drawMissingMessage } from 'betquery/yuan.js';
+import { DRAW_ORDER_MESSAGE, refusalText } from 'betquery/refusal_text.js';
+import { drawMissingMessage } from 'betquery/yuan.js';
 
-// betcalc's own words for a stretch it cannot take are not the player's language; the page
-// checks the stretch first and says so itself.
-const ORDER_MESSAGE = '起始期号晚于截止期号，请重新填写。';
 const NO_TICKET_MESSAGE = '请先在「对奖」页选出或粘贴投注号码。';
-const REFUSED_MESSAGE = '这注号码无法按历史开奖计算。';
 
 const isYuan = (answer) => answer.status === 0 && /^\d+$/.test(answer.answer?.prize ?? '');
 
-class HistoryTab {
+class HistoryTab extends OwnTab {
   constructor(tab, controller) {
-    this.tab = tab;
-    this.controller = controller;
-    this.panel = document.querySelector(`[data-form="${tab.form}"]`);
+    super(tab, controller);
     this.view = new HistoryView(this.panel);
     this.lane = controller.bridge.lane();
     // Counts the answers asked for: only the latest one is shown.
     this.asked = 0;
-    this.stale = true;
     this.halted = false;
     this.listen();
   }
 
-  get texts() {
-    return this.controller.state.texts.get(this.tab.form);
-  }
-
   // The module stopped: no answer under way is shown any more.
   stopWaiting() {
-    this.stale = false;
+    super.stopWaiting();
     this.halted = true;
     this.view.working(false);
   }
 
   listen() {
-    const on = (type, handler) => this.panel.addEventListener(type, this.controller.guard(handler));
-    on('focusin', (event) => {
-      if (event.target.closest('[data-history-input]')) {
-        this.controller.draws.offerTo(event.target);
-      }
-    });
-    on('submit', (event) => {
+    this.offerDraws('[data-history-input]');
+    this.on('submit', (event) => {
       event.preventDefault();
       this.rangeTyped();
     });
-    on('change', (event) => {
+    this.on('change', (event) => {
       if (event.target.closest('[data-history-input]')) {
         this.rangeTyped();
       }
@@ -75,27 +60,14 @@ class HistoryTab {
     this.compute();
   }
 
-  // Called by the page whenever the address or the rules change.
-  show() {
-    this.stale = true;
-    if (this.controller.state.form === this.tab.form) {
-      this.compute();
-    }
-  }
-
   // The tab comes on show: with the ticket the 对奖 tab holds now.
   tabShown(form) {
-    if (form !== this.tab.form) {
-      return;
-    }
     const ticket = this.controller.state.texts.get('ticket')[0];
-    if (ticket !== this.texts[0]) {
+    if (form === this.tab.form && ticket !== this.texts[0]) {
       this.texts[0] = ticket;
       this.stale = true;
     }
-    if (this.stale) {
-      this.compute();
-    }
+    super.tabShown(form);
   }
 
   compute() {
@@ -107,6 +79,7 @@ class HistoryTab {
     const [ticket, fromText, toText] = this.texts;
     const from = draws.numberOf(fromText);
     const to = draws.numberOf(toText);
+    // The page's list of draws checks the stretch first, naming an end as it was typed.
     let message = '';
     if (!ticket.trim()) {
       message = NO_TICKET_MESSAGE;
@@ -115,7 +88,7 @@ class HistoryTab {
     } else if (toText.trim() && !draws.has(to)) {
       message = drawMissingMessage(to ?? toText.trim(), draws);
     } else if (from && to && draws.indexOf(from) > draws.indexOf(to)) {
-      message = ORDER_MESSAGE;
+      message = DRAW_ORDER_MESSAGE;
     }
     if (message) {
       this.refuse(message);
@@ -141,8 +114,7 @@ class HistoryTab {
       }
       const values = answer.answer ?? {};
       if (answer.error || answer.status !== 0) {
-        const said = values.error ?? '';
-        this.refuse(answer.error ? PAGE_FAULT_MESSAGE : CHINESE.test(said) ? said : REFUSED_MESSAGE);
+        this.refuse(refusalText(answer, this.controller.draws));
         return;
       }
       const tiers = await this.tierPrizes(ticket, values.wins, this.controller.state.rules,

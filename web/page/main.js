@@ -93,6 +93,7 @@ class Controller {
     this.dataLine.show(this.state.form);
     this.lastTool.set(this.view.groupOf(this.state.form).id, this.state.form);
     this.bar.fix(this.fixed.get(this.state.form) ?? null);
+    this.bar.showFor(this.state.tab);
     this.ownTabs.forEach((own) => own.tabShown?.(this.state.form));
   }
 

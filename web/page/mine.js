@@ -10,6 +10,7 @@ import { backupName, backupText, readBackup } from 'betquery/backup.js';
 import { multipleRange } from 'betquery/rules.js';
 import { MyTickets } from 'betquery/my_tickets.js';
 import { NewerDraws } from 'betquery/newer_draws.js';
+import { refusalText } from 'betquery/refusal_text.js';
 import { readTextFile } from 'betquery/text_file.js';
 import { UNDO_MS } from 'betquery/undo.js';
 import { MineView, fieldOfColumn, renderMineTab } from 'betquery/mine_view.js';
@@ -31,7 +32,8 @@ class MineTab {
     this.view = new MineView(this.panel);
     // Before any answer: every tab answers from the newer draws as well.
     this.draws = new NewerDraws(controller.bridge);
-    this.tickets = new MyTickets((args) => this.run(args), multipleRange);
+    this.tickets = new MyTickets((args) => this.run(args), multipleRange,
+                                 (answer) => refusalText(answer, controller.draws));
     this.typed = new DeviceStore(TYPED_KEY, { empty: {}, read: readTyped });
     const typed = this.typed.value;
     this.view.setValues('ticket', typed.ticket);
@@ -52,7 +54,7 @@ class MineTab {
 
   run(args) {
     const answer = this.controller.bridge.run(args);
-    return { status: answer.status, answer: answer.answer ?? {} };
+    return { ...answer, answer: answer.answer ?? {} };
   }
 
   // betcalc's draw, the latest when no number is given.
@@ -404,6 +406,8 @@ export const mineTab = {
   label: '我的',
   title: '我的彩票与新开奖',
   groups: [],
+  // Each kept ticket holds its own 追加 and 倍投; draws are priced by their own rules.
+  readsRules: false,
   render: renderMineTab,
   connect: (tab, controller) => new MineTab(tab, controller),
 };

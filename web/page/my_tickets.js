@@ -4,6 +4,7 @@
 // ticket TICKET DRAW`, so that a newer draw added to the history answers them all at once.
 
 import { DeviceStore } from 'betquery/device_store.js';
+import { multipleMessage } from 'betquery/refusal_text.js';
 
 const STORAGE_KEY = 'betquery.my-tickets';
 
@@ -51,10 +52,12 @@ function hitOf(win, answer) {
 }
 
 export class MyTickets {
-  // `run` is betcalc: run(args) → {status, answer}.
-  constructor(run, multipleRange) {
+  // `run` is betcalc: run(args) → the bridge's answer; `word(answer)` says its refusal in the
+  // page's words.
+  constructor(run, multipleRange, word) {
     this.run = run;
     this.multipleRange = multipleRange;
+    this.word = word;
     this.store = new DeviceStore(STORAGE_KEY, { empty: [], read: readTickets, salvage: salvageTickets });
   }
 
@@ -88,7 +91,7 @@ export class MyTickets {
     }
     const read = this.run(['--json', 'ticket', ticket.ticket]);
     if (read.status !== 0) {
-      return { message: read.answer?.error ?? '投注号码无法读出', field: 'ticket' };
+      return { message: this.word(read), field: 'ticket' };
     }
     const from = readDraw(text('from'));
     const to = readDraw(text('to') || text('from'));
@@ -103,7 +106,7 @@ export class MyTickets {
     }
     const { min, max } = this.multipleRange;
     if (!Number.isInteger(ticket.multiple) || ticket.multiple < min || ticket.multiple > max) {
-      return { message: `倍投须为${min}至${max}倍`, field: 'multiple' };
+      return { message: multipleMessage(), field: 'multiple' };
     }
     // A slip is kept as betcalc writes it, line after line.
     ticket.ticket = read.answer.lines ? read.answer.lines.map((line) => line.ticket).join('; ')
@@ -165,7 +168,7 @@ export class MyTickets {
     const [history] = await runAll([['--json', ...this.options(ticket), 'history', ticket.ticket,
                                      '--from', ticket.from, '--to', to]]);
     if (history.status !== 0) {
-      return { error: history.answer?.error ?? '无法核对' };
+      return { error: this.word(history) };
     }
     progress(0.5);
     const { wins } = history.answer;

@@ -92,6 +92,8 @@ export const pickerTab = {
   label: '机选',
   title: '机选号码',
   groups: [],
+  // Lines picked, not priced: 对奖 and 历史 price them.
+  readsRules: false,
   render: renderPickerTab,
   connect: (tab, controller) => new PickerTab(tab, controller),
 };

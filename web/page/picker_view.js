@@ -52,6 +52,13 @@ export class PickerView {
     const link = this.panel.querySelector('[data-pick-open]');
     link.parentElement.hidden = ticket === null;
     link.setAttribute('href', ticket === null ? '#ticket' : `#ticket/${encodeURIComponent(ticket)}`);
+    // 分享 hands the lines' link to 对奖, since 机选's own address holds no lines.
+    const answer = this.panel.querySelector('.answer');
+    if (ticket === null) {
+      delete answer.dataset.shareLink;
+    } else {
+      answer.dataset.shareLink = link.getAttribute('href');
+    }
     this.panel.querySelector('[data-pick-keep]').setAttribute('href',
       ticket === null ? '#mine' : `#mine/${encodeURIComponent(ticket.split('\n').join('; '))}`);
   }

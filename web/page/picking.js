@@ -3,11 +3,8 @@
 // its own tool does.
 
 import { PickView, pickWords } from 'betquery/pick_view.js';
+import { refusalText } from 'betquery/refusal_text.js';
 import { zoneNumbers } from 'betquery/ticket_choice.js';
-import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
-
-// The words of a refused answer, in the player's language as betcalc's refusals of a choice are.
-const refusal = (answer) => (answer.error ? PAGE_FAULT_MESSAGE : answer.answer?.error ?? '');
 
 export class Picking {
   // `root` holds the pick controls (renderPickGroup); `ranges` the compound calculator's.
@@ -34,14 +31,14 @@ export class Picking {
     }
     this.shown = choice;
     const answer = this.ask(chosen, 1);
-    this.view.showPossible(answer.answer?.possible ?? null, answer.status === 0 ? '' : refusal(answer));
+    this.view.showPossible(answer.answer?.possible ?? null, answer.status === 0 ? '' : refusalText(answer));
   }
 
   // {lines}, which stay on show, or {message} saying why nothing was picked.
   pick(chosen, count) {
     const answer = this.ask(chosen, count);
     if (answer.error || answer.status !== 0) {
-      return { message: refusal(answer) };
+      return { message: refusalText(answer) };
     }
     this.picked = answer.answer.picks;
     this.view.showPicks(this.picked);

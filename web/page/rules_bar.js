@@ -110,6 +110,12 @@ export class RulesBar {
     }
   }
 
+  // On a tool whose answer reads none of the bar's rules the bar is not shown; what it holds
+  // stays for the tools that do.
+  showFor(tab) {
+    this.root.hidden = tab.readsRules === false;
+  }
+
   showEdition(rules) {
     this.edition.value = rules.edition;
     this.high.checked = rules.high;

@@ -48,7 +48,9 @@ export function addShareButtons(root) {
     }
     const said = button.parentElement.querySelector('[data-share-said]');
     said.textContent = '';
-    const outcome = await share(location.href);
+    // An answer its tool's address does not hold (机选's lines) names the link that does.
+    const link = button.closest('[data-share-link]')?.dataset.shareLink;
+    const outcome = await share(link ? new URL(link, location.href).href : location.href);
     said.textContent = SAID[outcome] ?? '';
   });
 }

@@ -3,11 +3,11 @@
 // address is #trend (the last 30) or #trend/FROM/TO.
 
 import { OwnTab } from 'betquery/own_tab.js';
+import { DRAW_ORDER_MESSAGE } from 'betquery/refusal_text.js';
 import { LAST_DRAWS, TREND_TEXT_LENGTH, TrendView, renderTrendTab } from 'betquery/trend_view.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
 import { drawMissingMessage } from 'betquery/yuan.js';
 
-const ORDER_MESSAGE = '起始期号晚于截止期号，请重新填写。';
 // The chart shows at most this many draws: the stretch's last ones.
 const CHART_DRAWS = 100;
 
@@ -62,7 +62,7 @@ class TrendTab extends OwnTab {
         return { message: drawMissingMessage(number, draws) };
       }
     }
-    return draws.indexOf(from) > draws.indexOf(to) ? { message: ORDER_MESSAGE } : { from, to };
+    return draws.indexOf(from) > draws.indexOf(to) ? { message: DRAW_ORDER_MESSAGE } : { from, to };
   }
 
   compute() {
@@ -100,6 +100,8 @@ export const trendTab = {
   groups: [{ fields: [{ name: 'from', initial: '', maxLength: TREND_TEXT_LENGTH },
                       { name: 'to', initial: '', maxLength: TREND_TEXT_LENGTH }] }],
   addressHoldsAll: true,
+  // Counts of numbers drawn, which no rule prices.
+  readsRules: false,
   render: renderTrendTab,
   connect: (tab, controller) => new TrendTab(tab, controller),
 };

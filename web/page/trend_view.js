@@ -65,10 +65,13 @@ export function renderTrendTab(tab) {
       element('dl', { class: 'results', 'data-trend-means': '' })));
 }
 
+// Each heading may break between its two words, so that the five columns fit a 320 px phone.
+const NUMBER_HEADINGS = [['号码'], ['出现', '次数'], ['理论', '次数'], ['当前', '遗漏'], ['最大', '遗漏']];
+
 function numberTable(caption, zone, entries) {
   return [element('caption', {}, caption),
-    element('thead', {}, element('tr', {}, ...['号码', '出现次数', '理论次数', '当前遗漏', '最大遗漏']
-      .map((text) => element('th', { scope: 'col' }, text)))),
+    element('thead', {}, element('tr', {}, ...NUMBER_HEADINGS.map((words) => element('th', { scope: 'col' },
+      ...words.flatMap((word, i) => (i > 0 ? [element('wbr'), word] : [word])))))),
     element('tbody', {}, ...entries.map((entry) => element('tr', {},
       element('th', { scope: 'row' }, twoDigits(entry.number)),
       element('td', { 'data-field': `${zone}_count`, 'data-number': String(entry.number) }, String(entry.count)),

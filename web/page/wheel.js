@@ -2,17 +2,16 @@
 // `betcalc wheel` gives for them, proven by the core before it is shown. The address carries
 // both as #wheel/POOL/P:T, the pool in the ticket notation.
 
+import { OwnTab } from 'betquery/own_tab.js';
+import { refusalText } from 'betquery/refusal_text.js';
 import { TEXT_LENGTHS, twoDigits } from 'betquery/ticket_view.js';
 import { PAGE_FAULT_MESSAGE } from 'betquery/view.js';
-import { CHINESE } from 'betquery/yuan.js';
 import { POOL_LENGTH, WheelView, renderWheelTab } from 'betquery/wheel_view.js';
 
 const FIRST_GUARANTEE = '3:3';
 // 机选 keeps the pool's shape, or picks this one for a pool that has none a wheel takes.
 const FIRST_SHAPE = '8+2';
 const NO_POOL_MESSAGE = '请选出6到20个前区号码和2到12个后区号码。';
-const REFUSED_MESSAGE = '这个号码池无法组成旋转矩阵。';
-
 
 // The numbers of each zone a pool's notation names; the page only splits it, the core reads it.
 function chosenOf(text) {
@@ -28,29 +27,23 @@ function notationOf(chosen) {
     ? `${zone(chosen.basic)} + ${zone(chosen.special)}` : '';
 }
 
-class WheelTab {
+class WheelTab extends OwnTab {
   constructor(tab, controller) {
-    this.tab = tab;
-    this.controller = controller;
-    this.panel = document.querySelector(`[data-form="${tab.form}"]`);
+    super(tab, controller);
     this.view = new WheelView(this.panel);
     this.stopped = false;
     this.listen();
   }
 
-  get texts() {
-    return this.controller.state.texts.get(this.tab.form);
-  }
-
   // The module has stopped: nothing it said stays on show, and nothing more is asked.
   stopWaiting() {
+    super.stopWaiting();
     this.stopped = true;
     this.view.clear();
   }
 
   listen() {
-    const on = (type, handler) => this.panel.addEventListener(type, this.controller.guard(handler));
-    on('click', (event) => {
+    this.on('click', (event) => {
       if (event.target.closest('[data-wheel-action="random"]')) {
         this.pickPool();
         return;
@@ -68,7 +61,7 @@ class WheelTab {
       this.texts[0] = notationOf(chosen);
       this.compute();
     });
-    on('change', (event) => {
+    this.on('change', (event) => {
       const key = event.target.closest('[data-wheel-input]')?.dataset.wheelInput;
       if (key === 'pool') {
         this.texts[0] = event.target.value;
@@ -94,18 +87,6 @@ class WheelTab {
     this.compute();
   }
 
-  show() {
-    if (this.controller.state.form === this.tab.form) {
-      this.compute();
-    }
-  }
-
-  tabShown(form) {
-    if (form === this.tab.form) {
-      this.compute();
-    }
-  }
-
   run(pool, guarantee, ...command) {
     const { bridge, state } = this.controller;
     return bridge.run(['--json', ...state.rules.options(), ...command, 'wheel', pool,
@@ -113,6 +94,7 @@ class WheelTab {
   }
 
   compute() {
+    this.stale = false;
     if (this.stopped) {
       return;
     }
@@ -138,8 +120,7 @@ class WheelTab {
     }
     this.view.showGuarantees(allowed, this.texts[1] || guarantee);
     if (answer.error || answer.status !== 0) {
-      const said = values.error ?? '';
-      this.refuse(answer.error ? PAGE_FAULT_MESSAGE : CHINESE.test(said) ? said : REFUSED_MESSAGE);
+      this.refuse(refusalText(answer, this.controller.draws));
       return;
     }
     const rules = this.controller.state.rules;

@@ -14,10 +14,6 @@ export function unknownLevelsMessage(levels) {
   return `${levels.map(levelName).join('、')}的单注奖金在开奖记录中没有公布，无法给出奖金总额。`;
 }
 
-// Digits that are no draw number: betcalc's word for them is not the player's language.
-export const DRAW_NUMBER_FORM_MESSAGE = '期号应为5位数字（如26095）或7位数字（如2026095）。';
-export const CHINESE = /[\u4e00-\u9fff]/;
-
 // A draw number the history does not hold.
 export function drawMissingMessage(number, draws) {
   return `开奖记录中没有第${number}期（记录从第${draws.oldest}期到第${draws.latest}期）`;

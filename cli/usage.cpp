@@ -238,8 +238,9 @@ std::string UsageText() {
            "Every message on stderr starts with \"betcalc: \".\n"
            "\n"
            "Exit status: 0 computed; 1 refused by a check of the form or as too many bets (the\n"
-           "window's message on stderr); 2 usage error or an argument the window would refuse;\n"
-           "3 the answer could not be written (stdout full or closed).\n"
+           "window's message on stderr), or a slip whose totals are too large to add up (past\n"
+           "64 bits); 2 usage error or an argument the window would refuse; 3 the answer could\n"
+           "not be written (stdout full or closed).\n"
            "For ticket: 1 a ticket or draw against the game's rules (a number twice, too many\n"
            "bankers, too few numbers, a draw not of 5 + 2 numbers) or too many bets; 2 a text\n"
            "that is no ticket or a number outside its zone.\n";

@@ -20,6 +20,8 @@ void AddExpectedReturn(json::Object& values, const bet::OutcomeTable& table,
     json::Value expected = nullptr;
     json::Value rate = nullptr;
     if (yuan) {
+        // Both fit 64 bits: a table is of a bet within the cap, which wins at most 10^4 bets x 99
+        // x 2*10^9 yuan (2*10^17 cents), at most 10^9 times its cost of 2 yuan a bet.
         expected = json::Cents{std::llround(*yuan * 100)};
         const double ratio = *yuan / static_cast<double>(table.costYuan);
         rate = json::Decimal{std::llround(ratio * std::pow(10, kRatePlaces)), kRatePlaces};

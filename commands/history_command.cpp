@@ -84,7 +84,7 @@ json::Object HistoryValues(const std::vector<bet::Ticket>& tickets, const bet::D
         {"draws", played.draws},
         {"cost", played.costYuan},
         {"won", played.wonYuan},
-        {"net", played.wonYuan - played.costYuan},
+        {"net", played.wonYuan - played.costYuan},  // cannot wrap: both lie from 0 to 2^63 - 1
         {"winning_draws", static_cast<int64_t>(played.wins.size())},
         {"best", std::move(best)},
         {"levels", std::move(levels)},
@@ -131,6 +131,9 @@ Outcome Answer(const HistoryRequest& request, const bet::DrawHistory& history) {
     const size_t last = range.last;
     const bet::PlayedDraws played =
         bet::PlayDraws(request.lines, history, first, last, request.stake);
+    if (played.tooLarge) {
+        return TotalTooLarge();
+    }
     return HistoryValues(request.lines, history, first, last, played);
 }
 

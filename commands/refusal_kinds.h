@@ -19,6 +19,9 @@ inline constexpr std::string_view kDrawNotHeld = "draw_missing";
 inline constexpr std::string_view kRulesBesideDrawNumber = "draw_rules";
 inline constexpr std::string_view kDrawOrder = "draw_order";
 
+// Totals of a slip, over its draws or in cents at one draw, that pass what 64 bits hold.
+inline constexpr std::string_view kTotalTooLarge = "total_too_large";
+
 // The options' values: --multiple outside its range, --rules naming no edition, a --guarantee
 // that is none.
 inline constexpr std::string_view kBadMultiple = "multiple";

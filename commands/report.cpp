@@ -1,5 +1,8 @@
 #include "commands/report.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "commands/class_keys.h"
 #include "commands/exit_status.h"
 #include "commands/refusal_kinds.h"
@@ -22,6 +25,14 @@ Refusal Refused(std::string message, json::Object carried) {
 
 Refusal BadArgument(std::string message, std::string_view kind) {
     return {kExitUsage, std::move(message), {}, kind};
+}
+
+Refusal TotalTooLarge() {
+    return {kExitRefused,
+            "the totals are too large to add up: they pass " +
+                std::to_string(std::numeric_limits<int64_t>::max()),
+            {},
+            kTotalTooLarge};
 }
 
 json::Object AnswerValues(const Report& report, bool withClasses) {

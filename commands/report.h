@@ -39,6 +39,10 @@ Refusal Refused(std::string message, json::Object carried = {});
 // Refused for an argument that names nothing the command can answer for (exit status 2).
 Refusal BadArgument(std::string message, std::string_view kind = {});
 
+// Refused as too large a request, as the cap refuses one (exit status 1): the totals of so many
+// lines, draws and multiples pass what 64 bits hold, and no wrapped number is given instead.
+Refusal TotalTooLarge();
+
 // The report's values, and after them its classes when asked for: as one "classes" object
 // keyed by class, or for the compound bet by cell and then by class.
 json::Object AnswerValues(const Report& report, bool withClasses);

@@ -150,6 +150,9 @@ Outcome SlipAnswer(const std::vector<bet::Ticket>& lines, const std::optional<be
         answers.emplace_back(AnswerValues(priced.report, classes));
         totals.Add(answer);
     }
+    if (totals.tooLarge || yuan.tooLarge || yuan.afterTaxTooLarge) {
+        return TotalTooLarge();
+    }
     json::Object values{
         {"lines", std::move(answers)}, {"bets", totals.bets}, {"cost", totals.costYuan}};
     if (draw) {

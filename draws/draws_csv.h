@@ -24,7 +24,8 @@ inline constexpr size_t kMaxHistoryBytes = size_t{2} << 20;
 // No draw has sold or carried in its pool more yuan than this; as a single bet costs 2 yuan, no
 // level has had more winners than half of it. No single bet has been paid more than a hundredth
 // of the per-bet limit: a ticket's prizes over a history of kMaxHistoryBytes, times the largest
-// multiple with the add-on, then still fit 64 bits (winnings/ tests it at these limits).
+// multiple with the add-on, then still fit 64 bits (winnings/ tests it at these limits). A slip
+// may hold any number of lines, so its totals are checked as they are added.
 inline constexpr int64_t kMaxAnnouncedYuan = 1'000'000'000'000;
 inline constexpr int64_t kMaxAnnouncedWinners = kMaxAnnouncedYuan / 2;
 inline constexpr int64_t kMaxPrizeYuan = 1'000'000'000;

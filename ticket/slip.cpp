@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arith/checked.h"
 #include "arith/input_method_text.h"
 
 namespace bet {
@@ -25,12 +26,11 @@ std::vector<std::string> SlipLines(std::string_view text) {
 }
 
 void SlipTotals::Add(const TicketAnswer& line) {
-    bets += line.bets;
-    costYuan += line.costYuan;
-    prize.a += line.prize.a;
-    prize.b += line.prize.b;
-    prize.c += line.prize.c;
-    prize.fixedYuan += line.prize.fixedYuan;
+    const bool fits = AddChecked(bets, int64_t{line.bets}) && AddChecked(costYuan, line.costYuan) &&
+                      AddChecked(prize.a, line.prize.a) && AddChecked(prize.b, line.prize.b) &&
+                      AddChecked(prize.c, line.prize.c) &&
+                      AddChecked(prize.fixedYuan, line.prize.fixedYuan);
+    tooLarge = tooLarge || !fits;
     prize.letterHundredths = line.prize.letterHundredths;
 }
 

@@ -21,6 +21,9 @@ struct SlipTotals {
     int64_t bets = 0;
     int64_t costYuan = 0;
     PrizeSummary prize;  // the letters and the fixed yuan of all lines, under the same rules
+    // A sum passed its type: a slip may hold any number of lines, so its totals may not fit,
+    // and then they are no answer.
+    bool tooLarge = false;
 
     // Adds a priced line.
     void Add(const TicketAnswer& line);

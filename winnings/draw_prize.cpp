@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arith/checked.h"
 #include "draws/draw_rules.h"
 
 namespace bet {
@@ -86,7 +87,7 @@ void AddPrize(DrawPrize& total, const DrawPrize& line) {
                                                }),
                               win);
         } else {
-            same->bets += win.bets;
+            total.tooLarge = !AddChecked(same->bets, win.bets) || total.tooLarge;
         }
     }
     for (const int32_t level : line.unknownLevels) {
@@ -97,8 +98,10 @@ void AddPrize(DrawPrize& total, const DrawPrize& line) {
                 level);
         }
     }
-    total.knownYuan += line.knownYuan;
-    total.knownAfterTaxCents += line.knownAfterTaxCents;
+    total.tooLarge =
+        !AddChecked(total.knownYuan, line.knownYuan) || line.tooLarge || total.tooLarge;
+    total.afterTaxTooLarge = !AddChecked(total.knownAfterTaxCents, line.knownAfterTaxCents) ||
+                             line.afterTaxTooLarge || total.afterTaxTooLarge;
 }
 
 }  // namespace bet

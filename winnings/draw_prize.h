@@ -44,6 +44,9 @@ struct DrawPrize {
     std::vector<int32_t> unknownLevels;  // levels won with an amount the history lacks
     int64_t knownYuan = 0;               // over the levels whose amounts are known
     int64_t knownAfterTaxCents = 0;
+    // Set when adding lines passed 64 bits: the total it names is then no answer.
+    bool tooLarge = false;  // knownYuan or a level's bets
+    bool afterTaxTooLarge = false;
 
     bool Complete() const { return unknownLevels.empty(); }
 };
@@ -54,11 +57,13 @@ struct Stake {
     int32_t multiple = 1;
 };
 
-// The prize of a bet whose single bets fall into the match classes as counted.
+// The prize of a bet whose single bets fall into the match classes as counted, for a line within
+// the cap and a multiple within kMultiple. Exact: 10^4 single bets x 99 x at most 2*10^9 yuan
+// (kMaxPrizeYuan with as much add-on) is under 2*10^15 yuan, 2*10^17 cents.
 DrawPrize PriceAtDraw(const ClassCounts& classes, const DrawRecord& draw,
                       const DrawPricing& pricing, const Stake& stake);
 
-// The sum of the prizes of a slip's lines at one draw.
+// The sum of the prizes of a slip's lines at one draw; a sum beyond 64 bits sets its flag.
 void AddPrize(DrawPrize& total, const DrawPrize& line);
 
 }  // namespace bet

@@ -5,6 +5,7 @@
 #include <bit>
 #include <numeric>
 
+#include "arith/checked.h"
 #include "arith/prize_rules.h"
 
 namespace bet {
@@ -77,7 +78,8 @@ class LineAtDraws {
     std::array<std::optional<Outcome>, 5 * 6 * 2 * 3> outcomes_{};
 };
 
-void Tally(std::vector<LevelTally>& levels, Edition edition, const LevelWin& win) {
+// Whether the level's bets still fit its tally.
+[[nodiscard]] bool Tally(std::vector<LevelTally>& levels, Edition edition, const LevelWin& win) {
     const auto before = [](const LevelTally& a, const LevelTally& b) {
         return std::pair(a.edition, a.level) < std::pair(b.edition, b.level);
     };
@@ -87,7 +89,7 @@ void Tally(std::vector<LevelTally>& levels, Edition edition, const LevelWin& win
         at = levels.insert(at, key);
     }
     ++at->draws;
-    at->bets += win.bets;
+    return AddChecked(at->bets, win.bets);
 }
 
 }  // namespace
@@ -109,7 +111,10 @@ PlayedDraws PlayDraws(std::span<const Ticket> lines, const DrawHistory& history,
         win.draw = index;
         for (size_t line = 0; line < atDraws.size(); ++line) {
             const LineAtDraws::Outcome& outcome = atDraws[line].At(basic, special);
-            played.costYuan += CostYuan(outcome.bets, rules);
+            if (!AddChecked(played.costYuan, CostYuan(outcome.bets, rules))) {
+                played.tooLarge = true;
+                return played;
+            }
             const DrawPrize prize = PriceAtDraw(outcome.classes, draw, pricing, stake);
             if (!prize.wins.empty()) {
                 win.lines.push_back({line + 1, outcome.hitType});
@@ -119,16 +124,22 @@ PlayedDraws PlayDraws(std::span<const Ticket> lines, const DrawHistory& history,
         if (win.prize.wins.empty()) {
             continue;
         }
+        bool fits = !win.prize.tooLarge;
         for (const LevelWin& level : win.prize.wins) {
-            Tally(played.levels, pricing.edition, level);
+            fits = Tally(played.levels, pricing.edition, level) && fits;
         }
         if (win.prize.Complete()) {
-            played.wonYuan += win.prize.knownYuan;
-            if (!played.best || win.prize.knownYuan > played.wins[*played.best].prize.knownYuan) {
-                played.best = played.wins.size();
-            }
-        } else {
+            fits = AddChecked(played.wonYuan, win.prize.knownYuan) && fits;
+        }
+        if (!fits) {
+            played.tooLarge = true;
+            return played;
+        }
+        if (!win.prize.Complete()) {
             ++played.unknownWins;
+        } else if (!played.best ||
+                   win.prize.knownYuan > played.wins[*played.best].prize.knownYuan) {
+            played.best = played.wins.size();
         }
         played.wins.push_back(std::move(win));
     }

@@ -43,6 +43,10 @@ struct PlayedDraws {
     int64_t unknownWins = 0;         // wins with a level whose amount the history lacks
     std::optional<size_t> best;      // the win of the largest known prize, the earliest of equals
     std::vector<LevelTally> levels;  // oldest edition first, then by level
+    // A sum of yuan or of winning bets passed 64 bits; the play stops there and its totals are
+    // no answer. The lines and draws a slip and a history may have can get there at the
+    // reader's limits, 99 times with the add-on.
+    bool tooLarge = false;
 };
 
 // The lines must be tickets of the game within the cap (CheckTicket prices them); the draws

@@ -6,11 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "betcalc_run.h"
+#include "draws/draws_csv.h"
+#include "limits_history.h"
+#include "ticket/ticket_notation.h"
 
 namespace {
 
@@ -422,6 +426,30 @@ TEST_F(BetcalcDrawsFile, WhatNoDrawHasHadIsRefusedWithItsLine) {
         EXPECT_EQ(run.err, "betcalc: --draws " + file + ": " + message + "\n");
         EXPECT_EQ(run.out, "");
     }
+}
+
+// A slip whose totals over a history at the limits pass 64 bits, 99 times with the add-on, is
+// refused as too large a request, exiting as the cap's refusal does, rather than wrapped (with
+// --json as every refusal is: TotalsAtTheLimits).
+TEST_F(BetcalcDrawsFile, TotalsBeyondSixtyFourBitsAreRefused) {
+    const std::string rows = bet_test::HistoryAtTheLimits();
+    const std::string file = Write(rows.substr(rows.find('\n') + 1));
+    const std::string line = "01 02 03 04 05 + 01 02 03 04 05 06 07 08 09 10 11 12";
+    const bet::DrawsRead read = bet::ReadDrawsCsv(rows);
+    ASSERT_TRUE(read.history);
+    const __int128 lineWon =
+        bet_test::WonAtTheLimits(bet::ReadTicketNotation(line).ticket.value(), *read.history,
+                                 {.addOn = true, .multiple = 99});
+    std::string slip = line;
+    for (__int128 won = lineWon; won <= std::numeric_limits<int64_t>::max(); won += lineWon) {
+        slip += "; " + line;
+    }
+    const ProgramRun run =
+        Betcalc({"--draws", file, "--addon", "--multiple", "99", "history", slip});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err,
+              "betcalc: the totals are too large to add up: they pass 9223372036854775807\n");
+    EXPECT_EQ(run.out, "");
 }
 
 // Only a regular file no larger than a history can be is read: a device, a directory, a pipe or

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "shipped_history.h"
 
 namespace {
@@ -126,6 +130,56 @@ TEST(DrawPrize, ATicketOfDraw26095AtItsAnnouncedAmounts) {
     EXPECT_EQ(PriceAtDraw(Classes({{5, 2, 1}}), history.Draws()[index], pricing, {.addOn = true})
                   .unknownLevels,
               std::vector<int32_t>{1});
+}
+
+// A slip's lines at one draw add up exactly to the largest 64-bit total; one more yuan, cent or
+// bet sets the flag of what passed, and a line already too large keeps its sum too large.
+TEST(DrawPrize, TheLinesSumsAreExactUpToSixtyFourBitsAndFlaggedPastThem) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    const auto line = [](int64_t bets, int64_t yuan, int64_t cents) {
+        DrawPrize prize;
+        prize.wins.push_back(
+            {.level = 2, .bets = bets, .yuan = 1, .addOnYuan = std::nullopt, .known = true});
+        prize.knownYuan = yuan;
+        prize.knownAfterTaxCents = cents;
+        return prize;
+    };
+    const struct {
+        DrawPrize second;
+        bool tooLarge;
+        bool afterTaxTooLarge;
+    } kCases[] = {
+        {line(10, 1000, 100000), false, false},
+        {line(11, 1000, 100000), true, false},
+        {line(10, 1001, 100000), true, false},
+        {line(10, 1000, 100001), false, true},
+        {line(11, 1001, 100001), true, true},
+        {[&line] {
+             DrawPrize carried = line(1, 1, 1);
+             carried.tooLarge = true;
+             carried.afterTaxTooLarge = true;
+             return carried;
+         }(),
+         true, true},
+    };
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(std::to_string(each.second.wins[0].bets) + " bets, " +
+                     std::to_string(each.second.knownYuan) + " yuan, " +
+                     std::to_string(each.second.knownAfterTaxCents) + " cents");
+        DrawPrize total;
+        AddPrize(total, line(kMax - 10, kMax - 1000, kMax - 100000));
+        AddPrize(total, each.second);
+        EXPECT_EQ(total.tooLarge, each.tooLarge);
+        EXPECT_EQ(total.afterTaxTooLarge, each.afterTaxTooLarge);
+        ASSERT_EQ(total.wins.size(), 1u);
+        if (!each.tooLarge) {
+            EXPECT_EQ(total.wins[0].bets, kMax);
+            EXPECT_EQ(total.knownYuan, kMax);
+        }
+        if (!each.afterTaxTooLarge) {
+            EXPECT_EQ(total.knownAfterTaxCents, kMax);
+        }
+    }
 }
 
 }  // namespace

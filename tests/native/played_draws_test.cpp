@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
 
 #include "draws/draws_csv.h"
 #include "edition_prices.h"
+#include "limits_history.h"
 #include "ticket/ticket_notation.h"
 #include "shipped_history.h"
 #include "ticket_single_bets.h"
@@ -21,22 +24,14 @@ using bet::DrawRecord;
 using bet::Edition;
 using bet::Stake;
 using bet::Ticket;
+using bet_test::EditionOf;
+using bet_test::HistoryAtTheLimits;
 using bet_test::HitsIn;
 using bet_test::Numbers;
 using bet_test::ZoneSets;
 
 const bet::DrawHistory& History() {
     return bet_test::ShippedHistory();
-}
-
-// The boundaries and the threshold as the draw announcements show them.
-Edition EditionOf(const DrawRecord& draw) {
-    const int code = draw.number.year * 1000 + draw.number.sequence;
-    return code >= 26014   ? Edition::k2026
-           : code >= 19019 ? Edition::k2019
-           : code >= 14052 ? Edition::k2014
-           : code >= 10015 ? Edition::k2009
-                           : Edition::k2007;
 }
 
 // The announced level of a letter: a is level 1, b level 2, c level 3.
@@ -236,40 +231,6 @@ TEST(PlayedDraws, LevelsAreTalliedPerEdition) {
     EXPECT_EQ(played.wonYuan, 7103866);
 }
 
-// The longest history file the reader takes, every draw at the limits of its amounts: the same
-// numbers each draw, sales, pool and winners at their limits, every floating amount and its
-// add-on at the largest per-bet prize. A single day of the year per draw, so about 365 a year.
-std::string HistoryAtTheLimits() {
-    constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-    const std::string prize = std::to_string(bet::kMaxPrizeYuan);
-    const std::string winners = std::to_string(bet::kMaxAnnouncedWinners);
-    const std::string yuan = std::to_string(bet::kMaxAnnouncedYuan);
-    std::string text = std::string(bet::kDrawsCsvHeader) + '\n';
-    for (int year = 7;; ++year) {
-        for (int day = 0; day < 365; ++day) {
-            int month = 1;
-            while (kDaysBefore[month] <= day) {
-                ++month;
-            }
-            char row[64];
-            std::snprintf(row, sizeof row, "%02d%03d,20%02d-%02d-%02d", year, day + 1, year, month,
-                          day - kDaysBefore[month - 1] + 1);
-            const bool threeFloating = year * 1000 + day + 1 < 19019;
-            std::string line = std::string(row) + ",01,02,03,04,05,01,02," + yuan + ',' + yuan;
-            for (int level = 1; level <= 9; ++level) {
-                line += level <= (threeFloating ? 3 : 2) ? ',' + winners + ',' + prize : ",,";
-            }
-            for (int level = 1; level <= 3; ++level) {
-                line += level <= (threeFloating ? 3 : 2) ? ',' + winners + ',' + prize : ",,";
-            }
-            if (text.size() + line.size() + 1 > bet::kMaxHistoryBytes) {
-                return text;
-            }
-            text += line + '\n';
-        }
-    }
-}
-
 TEST(PlayedDraws, TotalsAtTheReadersLimitsAreExact) {
     const bet::DrawsRead read = bet::ReadDrawsCsv(HistoryAtTheLimits());
     ASSERT_TRUE(read.history) << read.fault.line;
@@ -283,34 +244,86 @@ TEST(PlayedDraws, TotalsAtTheReadersLimitsAreExact) {
     const bet::PlayedDraws played =
         bet::PlayDraws(lines, history, 0, history.Draws().size() - 1, stake);
 
-    // Each draw at its edition and tier priced single bet by single bet, in 128 bits.
-    std::map<std::pair<Edition, bool>, __int128> perDraw;
-    __int128 won = 0;
-    for (size_t index = 0; index < history.Draws().size(); ++index) {
-        const DrawRecord& draw = history.Draws()[index];
-        const Edition edition = EditionOf(draw);
-        // Every pool is at its limit, so every 2026 draw is priced high.
-        const bool high = edition == Edition::k2026;
-        auto [at, added] = perDraw.try_emplace({edition, high}, 0);
-        if (added) {
-            for (const Numbers& basic : ZoneSets(lines[0].basic, 5)) {
-                for (const Numbers& special : ZoneSets(lines[0].special, 2)) {
-                    const bet_test::ClassPrice price = bet_test::PriceOf(
-                        edition, high, HitsIn(basic, draw.basic), HitsIn(special, draw.special));
-                    const bool floating = price.letter != '\0';
-                    const __int128 yuan = floating ? bet::kMaxPrizeYuan : price.yuan;
-                    const __int128 addOn = floating ? bet::kMaxPrizeYuan : price.addOnYuan;
-                    at->second += stake.multiple * (yuan + addOn);
-                }
-            }
-        }
-        won += at->second;
-    }
+    const __int128 won = bet_test::WonAtTheLimits(lines[0], history, stake);
     EXPECT_GT(won, __int128{50'000'000'000'000'000});
     EXPECT_TRUE(won == played.wonYuan) << static_cast<double>(won) << " against " << played.wonYuan;
     EXPECT_EQ(played.unknownWins, 0);
     EXPECT_EQ(played.costYuan,
               static_cast<int64_t>(history.Draws().size()) * 3696 * 3 * stake.multiple);
 }
+
+// A slip at the limits, 99 times with the add-on, over the whole history: the ticket reader
+// takes any number of lines, so the totals pass 64 bits with enough of them. Up to the edge
+// they are exact, counted apart in 128 bits; past it the play is refused as too large, never
+// wrapped. The dear line holds 8316 single bets, 66 of them on the floating levels; the single
+// bet wins 5+2 at every draw and fills what the dear lines leave to within its own win. Each
+// slip near the edge plays some 700,000 lines at draws, so each is a test of its own.
+struct SlipAtTheLimits {
+    const char* name;
+    bool atTheEdge;  // the counts below are added to the edge's, else they are the slip's
+    int64_t dearLines;
+    int64_t singleLines;
+};
+
+// Named so in the test list.
+void PrintTo(const SlipAtTheLimits& slip, std::ostream* out) {
+    *out << slip.name;
+}
+
+class PlayedDrawsAtTheLimits : public testing::TestWithParam<SlipAtTheLimits> {};
+
+TEST_P(PlayedDrawsAtTheLimits, TheTotalsAreExactOrTooLarge) {
+    const bet::DrawsRead read = bet::ReadDrawsCsv(HistoryAtTheLimits());
+    ASSERT_TRUE(read.history) << read.fault.line;
+    const bet::DrawHistory& history = *read.history;
+    const auto draws = static_cast<int64_t>(history.Draws().size());
+    const Ticket dear =
+        bet::ReadTicketNotation("01 02 03 04 05 06 07 08 09 + 01 02 03 04 05 06 07 08 09 10 11 12")
+            .ticket.value();
+    const Ticket single = bet::ReadTicketNotation("01 02 03 04 05 + 01 02").ticket.value();
+    const Stake stake{.addOn = true, .multiple = 99};
+    const __int128 dearWon = bet_test::WonAtTheLimits(dear, history, stake);
+    const __int128 singleWon = bet_test::WonAtTheLimits(single, history, stake);
+    const __int128 largest = std::numeric_limits<int64_t>::max();
+    const auto edge = static_cast<int64_t>(largest / dearWon);
+    const auto fill = static_cast<int64_t>((largest - edge * dearWon) / singleWon);
+    ASSERT_GT(edge, 10);
+
+    const SlipAtTheLimits& slip = GetParam();
+    const int64_t dearLines = slip.dearLines + (slip.atTheEdge ? edge : 0);
+    const int64_t singleLines = slip.singleLines + (slip.atTheEdge ? fill : 0);
+    std::vector<Ticket> lines(static_cast<size_t>(dearLines), dear);
+    lines.insert(lines.end(), static_cast<size_t>(singleLines), single);
+    const bet::PlayedDraws played =
+        bet::PlayDraws(lines, history, 0, history.Draws().size() - 1, stake);
+
+    const __int128 won = dearLines * dearWon + singleLines * singleWon;
+    const __int128 cost = __int128{draws} * (dearLines * 8316 + singleLines) * 3 * 99;
+    if (slip.atTheEdge) {
+        EXPECT_TRUE((won > largest ? won - largest : largest - won) <= singleWon);
+    }
+    if (won > largest || cost > largest) {
+        EXPECT_TRUE(played.tooLarge);
+        return;
+    }
+    EXPECT_FALSE(played.tooLarge);
+    EXPECT_TRUE(won == played.wonYuan) << static_cast<double>(won) << " against " << played.wonYuan;
+    EXPECT_TRUE(cost == played.costYuan);
+    EXPECT_EQ(static_cast<int64_t>(played.wins.size()), draws);
+    // Each line wins the first prize once a draw.
+    int64_t firstPrizes = 0;
+    for (const bet::LevelTally& level : played.levels) {
+        firstPrizes += level.level == 1 ? level.bets : 0;
+    }
+    EXPECT_EQ(firstPrizes, draws * (dearLines + singleLines) * stake.multiple);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, PlayedDrawsAtTheLimits,
+                         testing::Values(SlipAtTheLimits{"FewLines", false, 2, 3},
+                                         SlipAtTheLimits{"JustUnderTheEdge", true, 0, 0},
+                                         SlipAtTheLimits{"JustOverTheEdge", true, 0, 1}),
+                         [](const testing::TestParamInfo<SlipAtTheLimits>& each) {
+                             return std::string(each.param.name);
+                         });
 
 }  // namespace

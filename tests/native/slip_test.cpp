@@ -1,6 +1,9 @@
 // A slip's lines as the ticket notation splits them, and its totals against each line's own.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -81,6 +84,53 @@ TEST(SlipTotals, AddTheLinesBetsCostAndPrize) {
         EXPECT_EQ(bet::PrizeText(totals.prize), expected.prize);
         EXPECT_EQ(totals.bets, expected.bets);
         EXPECT_EQ(totals.costYuan, expected.cost);
+    }
+}
+
+// A slip may hold any number of lines, so its sums may pass their types: the letters' counts
+// 32 bits, the yuan 64. Up to the largest value they are exact; one past it, the totals are
+// flagged as too large.
+TEST(SlipTotals, AreExactUpToTheirTypesAndFlaggedPastThem) {
+    using Line = bet::TicketAnswer;
+    using Totals = bet::SlipTotals;
+    constexpr int64_t kMax32 = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+    const struct {
+        const char* name;
+        int64_t largest;
+        void (*set)(Line&, int64_t);
+        int64_t (*get)(const Totals&);
+    } kFields[] = {
+        {"cost", kMax64, [](Line& line, int64_t v) { line.costYuan = v; },
+         [](const Totals& totals) { return totals.costYuan; }},
+        {"fixed", kMax64, [](Line& line, int64_t v) { line.prize.fixedYuan = v; },
+         [](const Totals& totals) { return totals.prize.fixedYuan; }},
+        {"a", kMax32, [](Line& line, int64_t v) { line.prize.a = static_cast<int32_t>(v); },
+         [](const Totals& totals) { return int64_t{totals.prize.a}; }},
+        {"b", kMax32, [](Line& line, int64_t v) { line.prize.b = static_cast<int32_t>(v); },
+         [](const Totals& totals) { return int64_t{totals.prize.b}; }},
+        {"c", kMax32, [](Line& line, int64_t v) { line.prize.c = static_cast<int32_t>(v); },
+         [](const Totals& totals) { return int64_t{totals.prize.c}; }},
+    };
+    for (const auto& field : kFields) {
+        for (const int64_t over : {0, 1}) {
+            SCOPED_TRACE(std::string(field.name) + (over == 1 ? " one past" : " at the largest"));
+            // The first line brings the field to 99 below its largest value, the second 99 more.
+            const auto lineOf = [&field](int64_t amount) {
+                Line line;
+                line.bets = 1;
+                field.set(line, amount);
+                return line;
+            };
+            Totals totals;
+            totals.Add(lineOf(field.largest - 99));
+            totals.Add(lineOf(99 + over));
+            EXPECT_EQ(totals.tooLarge, over == 1);
+            if (over == 0) {
+                EXPECT_EQ(field.get(totals), field.largest);
+                EXPECT_EQ(totals.bets, 2);
+            }
+        }
     }
 }
 

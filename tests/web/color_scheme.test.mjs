@@ -8,7 +8,7 @@ import { seriousFindings } from './support/accessibility.mjs';
 import { drawOf, ticketFor } from './support/draws.mjs';
 import { keepTicket } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
-import { pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
+import { historyShown, pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
 const draw = drawOf('26095');
 const ticket = ticketFor('mixed', draw).notation;
@@ -19,7 +19,7 @@ const tabs = [
   { name: '复式', link: '#compound/7/3' },
   { name: '混合胆托, refused', link: '#mixed/1/5/2/1/4/1/99' },
   { name: '对奖 at a draw, with 追加', link: `#2026-addon/ticket/${encoded(ticket, '26095')}` },
-  { name: '历史', link: `#history/${encoded(ticket, '26001', '26133')}` },
+  { name: '历史', link: `#history/${encoded(ticket, '26001', '26133')}`, act: historyShown },
   { name: '开奖', link: '#draw/26095' },
   { name: '走势 over 100 draws', link: '#trend', act: showLastHundred },
   { name: '机选 with lines picked', link: '#pick', act: pickFive },

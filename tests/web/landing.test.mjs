@@ -5,6 +5,7 @@ import { after, before, test } from 'node:test';
 
 import { drawOf, ticketFor } from './support/draws.mjs';
 import { launch, openPage } from './support/page.mjs';
+import { historyShown } from './support/tool_answers.mjs';
 
 const ticket = ticketFor('wide', drawOf('26095')).notation;
 const link = `#history/${[ticket, '26001', '26133'].map(encodeURIComponent).join('/')}`;
@@ -16,6 +17,7 @@ after(async () => { await browser?.close(); });
 test('a winning draw in 历史 opens 对奖 on that draw\'s prize, in view and focused', async () => {
   const { page, problems, close } = await openPage(browser, link, { width: 360, height: 640 });
   try {
+    await historyShown(page);
     // The last win whose prize the history knows, far down the list, as a player scrolls to it.
     const rows = page.locator('[data-field="history_wins"] tbody tr').filter({ hasNotText: /---|未公布/ });
     const count = await rows.count();

@@ -10,7 +10,7 @@ import { drawOf, ticketFor } from './support/draws.mjs';
 import { keepTicket } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
 import { openTool } from './support/tabs.mjs';
-import { tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
+import { historyShown, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
 const draw = drawOf('26095');
 const ticket = ticketFor('mixed', draw).notation;
@@ -23,7 +23,8 @@ const tools = [
   { name: '后区胆托', form: 'rear', link: '#rear/5/2/5/1/1', bar: true },
   { name: '混合胆托', form: 'mixed', link: '#mixed/1/5/2/1/4/1/1', bar: true },
   { name: '对奖', form: 'ticket', link: `#ticket/${encoded(ticket, '26095')}`, bar: true },
-  { name: '历史', form: 'history', link: `#history/${encoded(ticket, '26001', '26133')}`, bar: true },
+  { name: '历史', form: 'history', link: `#history/${encoded(ticket, '26001', '26133')}`, bar: true,
+    act: historyShown },
   { name: '开奖', form: 'draw', link: '#draw/26095', bar: false },
   { name: '走势', form: 'trend', link: '#trend', bar: false },
   { name: '机选', form: 'pick', link: '#pick', bar: false },

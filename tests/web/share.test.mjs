@@ -5,13 +5,14 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { launch, openPage, pageUrl } from './support/page.mjs';
-import { pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
+import { historyShown, pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
 const answers = [
   { form: 'compound', link: '#compound/7/3' },
   { form: 'mixed', link: '#2019-addon/mixed/1/5/2/1/4/1/1' },
   { form: 'ticket', link: `#ticket/${encodeURIComponent('01 02 03 04 05 06 + 01 02')}/26095` },
-  { form: 'history', link: `#history/${encodeURIComponent('01 02 03 04 05 06 + 01 02')}/26001/26133` },
+  { form: 'history', link: `#history/${encodeURIComponent('01 02 03 04 05 06 + 01 02')}/26001/26133`,
+    act: historyShown },
   { form: 'draw', link: '#draw/26095' },
   { form: 'trend', link: '#trend', act: showLastHundred },
   { form: 'wheel', link: tenPoolWheel, act: wheelShown },

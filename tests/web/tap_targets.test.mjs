@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 import { drawOf, ticketFor } from './support/draws.mjs';
 import { keepTicket } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
-import { pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
+import { historyShown, pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
 const draw = drawOf('26095');
 const ticket = ticketFor('mixed', draw).notation;
@@ -19,7 +19,7 @@ const tabs = [
   { name: '后区胆托', link: '#rear/5/2/5/1/1' },
   { name: '混合胆托', link: '#mixed/1/5/2/1/4/1/1' },
   { name: '对奖 at a draw', link: `#2026-addon/ticket/${encoded(ticket, '26095')}` },
-  { name: '历史 with its winning draws', link: `#history/${encoded(ticket, '26001', '26133')}` },
+  { name: '历史 with its winning draws', link: `#history/${encoded(ticket, '26001', '26133')}`, act: historyShown },
   { name: '开奖', link: '#draw/26095' },
   { name: '走势 over 100 draws', link: '#trend', act: showLastHundred },
   { name: '机选 with lines picked', link: '#pick', act: pickFive },

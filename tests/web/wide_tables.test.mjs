@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 import { drawOf, ticketFor } from './support/draws.mjs';
 import { keepTicket } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
-import { showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
+import { historyShown, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
 const draw = drawOf('26095');
 const wide = ticketFor('wide', draw).notation;
@@ -21,7 +21,7 @@ const tables = [
   { name: '对奖 a slip\'s lines with 中出 and 奖金', link: `#ticket/${encoded(slip, '26095')}`,
     table: '[data-field="slip_lines"]' },
   { name: '历史 the winning draws', link: `#history/${encoded(wide, '26001', '26133')}`,
-    table: '[data-field="history_wins"]' },
+    table: '[data-field="history_wins"]', act: historyShown },
   { name: '开奖 the levels, basic and 追加', link: '#draw/26095', table: '[data-field="draw_levels"]' },
   { name: '走势 the chart of 100 draws', link: '#trend', table: '.trend-chart', act: showLastHundred },
   // Tables of a few short numbers fit with every column.

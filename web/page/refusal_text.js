@@ -21,6 +21,7 @@ const TEXTS = {
   multiple: multipleMessage,
   rules: () => '没有这一版的计奖规则。',
   guarantee: () => '保证条件应为中p保t（2≤t≤p≤5），如中4保3。',
+  total_too_large: () => '金额太大，无法合计',
 };
 
 // `answer` is the bridge's ({status, answer, kind, reason}, or {error} for a fault of the page);

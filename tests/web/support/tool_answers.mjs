@@ -1,5 +1,7 @@
 // The tools that answer without a query in their link, brought to an answer on show as a
-// player does it: 走势 over its last 100 draws, 机选 with lines picked, 旋转矩阵 with a wheel.
+// player does it: 走势 over its last 100 draws, 机选 with lines picked, 旋转矩阵 with a wheel, and
+// 历史 once its worker has answered.
+import { settled } from './work.mjs';
 
 export const wheelLink = (pool, guarantee) =>
   `#wheel/${encodeURIComponent(pool)}/${encodeURIComponent(guarantee)}`;
@@ -24,4 +26,11 @@ export async function wheelShown(page) {
   const wheel = page.locator('[data-form="wheel"]');
   await wheel.locator('[data-field="wheel_line"]').first().waitFor();
   await wheel.locator('[data-field="wheel_levels"] tbody tr').first().waitFor();
+}
+
+// 历史 plays its ticket in the worker: its answer is on show once the chart is and no answer is
+// busy any more.
+export async function historyShown(page) {
+  await page.locator('[data-form="history"] [data-history-chart]:not([hidden])').waitFor();
+  await settled(page);
 }

@@ -70,6 +70,12 @@ export async function keepTicket(page, { name, ticket, from, to, addOn = false, 
   await page.getByRole('button', { name: '保存这张彩票' }).click();
 }
 
+// A ticket kept, and its card once the worker has worked it out.
+export async function keepAndAnswer(page, ticket) {
+  await keepTicket(page, ticket);
+  await settled(page);
+}
+
 export const message = (page, section) => page.locator(`[data-message="${section}"]`).textContent();
 export const newerDraws = (page) => page.locator('[data-newer-draw]').evaluateAll((items) =>
   items.map((item) => item.dataset.newerDraw));

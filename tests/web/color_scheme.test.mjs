@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { drawOf, ticketFor } from './support/draws.mjs';
-import { keepTicket } from './support/mine.mjs';
+import { keepAndAnswer } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
 import { historyShown, pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
@@ -25,7 +25,7 @@ const tabs = [
   { name: '机选 with lines picked', link: '#pick', act: pickFive },
   { name: '旋转矩阵 with a wheel', link: tenPoolWheel, act: wheelShown },
   { name: '我的 with a kept ticket', link: '#mine',
-    act: (page) => keepTicket(page, { name: '周末票', ticket, from: '26090', to: '26100' }) },
+    act: (page) => keepAndAnswer(page, { name: '周末票', ticket, from: '26090', to: '26100' }) },
 ];
 
 let browser;

@@ -14,6 +14,7 @@ import {
 import { ready } from './support/page.mjs';
 import { launchWithProfile, serveSite } from './support/site.mjs';
 import { openTool } from './support/tabs.mjs';
+import { settled } from './support/work.mjs';
 
 const TICKETS_KEY = 'betquery.my-tickets';
 const DRAWS_KEY = 'betquery.newer-draws';
@@ -196,6 +197,7 @@ describe('a damaged store', () => {
       ];
       const entries = refused.map(([entry]) => ({ ...good, ...entry }));
       await storeThenReload(page, { [TICKETS_KEY]: JSON.stringify(entries) });
+      await settled(page);
       const cards = await page.locator('[data-my-ticket]').evaluateAll((nodes) => nodes.map((card) => ({
         said: card.querySelector('[data-ticket-refused]')?.textContent ?? null,
         priced: card.querySelectorAll('[data-field], [data-ticket-totals], [data-waiting]').length,

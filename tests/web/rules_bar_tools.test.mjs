@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 import { betcalc } from './support/betcalc.mjs';
 import { count } from './support/display.mjs';
 import { drawOf, ticketFor } from './support/draws.mjs';
-import { keepTicket } from './support/mine.mjs';
+import { keepAndAnswer } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
 import { openTool } from './support/tabs.mjs';
 import { historyShown, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
@@ -30,7 +30,7 @@ const tools = [
   { name: '机选', form: 'pick', link: '#pick', bar: false },
   { name: '旋转矩阵', form: 'wheel', link: tenPoolWheel, bar: true, act: wheelShown },
   { name: '我的', form: 'mine', link: '#mine', bar: false,
-    act: (page) => keepTicket(page, { name: '周末票', ticket, from: '26090', to: '26100' }) },
+    act: (page) => keepAndAnswer(page, { name: '周末票', ticket, from: '26090', to: '26100' }) },
 ];
 
 let browser;

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { drawOf, ticketFor } from './support/draws.mjs';
-import { keepTicket } from './support/mine.mjs';
+import { keepAndAnswer } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
 import { historyShown, pickFive, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
@@ -26,7 +26,7 @@ const tabs = [
   { name: '旋转矩阵 with a wheel', link: tenPoolWheel, act: wheelShown },
   { name: '我的 with a kept ticket', link: '#mine',
     act: async (page) => {
-      await keepTicket(page, { name: '周末票', ticket, from: '26090', to: '26100' });
+      await keepAndAnswer(page, { name: '周末票', ticket, from: '26090', to: '26100' });
       await page.locator('[data-mine-form="draw"] summary').click();
     } },
 ];

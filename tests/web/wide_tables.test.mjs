@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { drawOf, ticketFor } from './support/draws.mjs';
-import { keepTicket } from './support/mine.mjs';
+import { keepAndAnswer } from './support/mine.mjs';
 import { launch, openPage } from './support/page.mjs';
 import { historyShown, showLastHundred, tenPoolWheel, wheelShown } from './support/tool_answers.mjs';
 
@@ -34,7 +34,7 @@ const tables = [
   { name: '旋转矩阵 the wheel\'s levels', link: tenPoolWheel, table: '[data-field="wheel_levels"]', act: wheelShown,
     fits: true },
   { name: '我的 a kept ticket with 税后', link: '#mine', table: '.my-results',
-    act: (page) => keepTicket(page, { name: '周末票', ticket: wide, from: '26090', to: '26100' }) },
+    act: (page) => keepAndAnswer(page, { name: '周末票', ticket: wide, from: '26090', to: '26100' }) },
 ];
 
 let browser;

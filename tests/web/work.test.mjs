@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { program } from './support/betcalc.mjs';
 import { count } from './support/display.mjs';
 import { launch, pageUrl, ready, readPanel } from './support/page.mjs';
-import { settled } from './support/work.mjs';
+import { settled, slowWorkers } from './support/work.mjs';
 
 // The dearest ticket of all over the history (bench/web/history_timing.cpp), in a slip of as
 // many lines as the ticket box takes, each with other special numbers.
@@ -31,39 +31,6 @@ function history(...args) {
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser?.close(); });
-
-// Runs before the page: a worker it starts from its own text runs the module four times slower
-// too, as on the phone's CPU, which the browser's throttling leaves out for workers. Each call
-// of the module's functions waits three times as long again as it took.
-function slowWorkers() {
-  const slower = () => {
-    const instantiate = WebAssembly.instantiate;
-    WebAssembly.instantiate = async (...args) => {
-      const result = await instantiate.apply(WebAssembly, args);
-      const instance = result.instance ?? result;
-      const exports = Object.fromEntries(Object.entries(instance.exports).map(([name, value]) =>
-        [name, typeof value !== 'function' ? value : (...values) => {
-          const start = performance.now();
-          const answer = value(...values);
-          const took = performance.now() - start;
-          while (performance.now() - start < 4 * took) {
-            // The phone is still at it.
-          }
-          return answer;
-        }]));
-      return result.instance ? { module: result.module, instance: { exports } } : { exports };
-    };
-  };
-  const NativeWorker = Worker;
-  globalThis.Worker = class extends NativeWorker {
-    constructor(url, options) {
-      const text = String(url);
-      const at = text.indexOf(',');
-      super(text.startsWith('data:') ? `${text.slice(0, at + 1)}${encodeURIComponent(`(${slower})();\n`)}${text.slice(at + 1)}`
-        : url, options);
-    }
-  };
-}
 
 // The page on a phone's CPU, ready on a calculator; the history is then linked, so that its
 // work starts with the page idle.

@@ -6,7 +6,7 @@
 import { accumulatedChart } from 'betquery/chart.js';
 import { grouped, typeTerms } from 'betquery/numbers.js';
 import {
-  element, outcomesSection, resultRow, showValue, summaryLine, termNodes,
+  element, outcomesSection, resultRow, showValue, showWorking, summaryLine, termNodes,
 } from 'betquery/view.js';
 import { levelName } from 'betquery/yuan.js';
 
@@ -107,19 +107,7 @@ export class HistoryView {
 
   // While the worker plays the ticket: 计算中 with a bar, `done` of the way (null: unknown).
   working(on, done = null) {
-    const status = this.panel.querySelector('[data-history-working]');
-    const answer = this.panel.querySelector('.answer');
-    if (!on) {
-      status.replaceChildren();
-      answer.removeAttribute('aria-busy');
-      return;
-    }
-    const bar = element('progress', { max: '1', 'aria-label': '计算进度' });
-    if (done !== null) {
-      bar.value = done;
-    }
-    status.replaceChildren('计算中…', bar);
-    answer.setAttribute('aria-busy', 'true');
+    showWorking(this.panel.querySelector('[data-history-working]'), this.panel.querySelector('.answer'), on, done);
   }
 
   showMessage(message) {

@@ -1,7 +1,10 @@
 // The 我的 tab: the player's own tickets and the newer draws, both kept on the device, and a
 // backup file of them. A draw added or removed changes the history every tab answers from, so
-// the page shows all again; the tab itself is worked out only when it is on show.
+// the page shows all again; the tab itself is worked out only when it is on show, and in the
+// worker: twenty tickets over the whole history take a phone seconds, which the page waits
+// scrolling and answering taps; a newer change replaces the work under way.
 
+import { ModuleStopped, Replaced } from 'betquery/bridge.js';
 import { DeviceStore } from 'betquery/device_store.js';
 import { backupName, backupText, readBackup } from 'betquery/backup.js';
 import { multipleRange } from 'betquery/rules.js';
@@ -9,12 +12,11 @@ import { MyTickets } from 'betquery/my_tickets.js';
 import { NewerDraws } from 'betquery/newer_draws.js';
 import { refusalText } from 'betquery/refusal_text.js';
 import { readTextFile } from 'betquery/text_file.js';
+import { UNDO_MS } from 'betquery/undo.js';
 import { MineView, fieldOfColumn, renderMineTab } from 'betquery/mine_view.js';
 
 // The forms' half-typed texts, which a reload keeps.
 const TYPED_KEY = 'betquery.mine-typed';
-// How long a removal can be undone.
-const UNDO_MS = 30000;
 // Said of what was done when the device would not keep it.
 const NOT_KEPT = '未能保存在本机（本机存储已满或不允许保存），只在本页有效，关闭本页后不再保留';
 
@@ -40,6 +42,13 @@ class MineTab {
     // Shown on the next showing: what changed while the tab was hidden.
     this.stale = true;
     this.undo = new Map();
+    this.lane = controller.bridge.lane();
+    // Each ticket's results by what they were worked out from, the history and the ticket.
+    this.worked = new Map();
+    // What the worker is working out, if anything; counts the requests: only the latest is shown.
+    this.asking = null;
+    this.asked = 0;
+    this.halted = false;
     this.listen();
   }
 
@@ -58,6 +67,18 @@ class MineTab {
   stopWaiting() {
     this.undo.forEach(({ timer }) => clearTimeout(timer));
     this.undo.clear();
+    this.halted = true;
+    this.halt();
+  }
+
+  // The work under way, if any, is not wanted any more.
+  halt() {
+    if (this.asking !== null) {
+      this.asking = null;
+      this.asked += 1;
+      this.lane.cancel();
+      this.view.working(false);
+    }
   }
 
   listen() {
@@ -271,14 +292,19 @@ class MineTab {
     this.controller.showAll();
   }
 
+  // Hidden, the tab works nothing out: it does so when it comes on show again.
   tabShown(form) {
-    if (form === this.tab.form && this.stale) {
+    if (form !== this.tab.form && this.asking !== null) {
+      this.halt();
+      this.stale = true;
+    } else if (form === this.tab.form && this.stale) {
       this.show();
     }
   }
 
   show() {
     if (this.controller.state.form !== this.tab.form) {
+      this.halt();
       this.stale = true;
       return;
     }
@@ -301,11 +327,59 @@ class MineTab {
         `保存在本机的新开奖与本页的开奖数据不符：${this.draws.keptFault}。请删除后重新加入。`);
     }
     this.view.showDraws(this.draws.draws, this.draws.completed, (draw) => !keptDraws.has(draw));
+    this.showNotice('tickets', '彩票', '张', this.tickets.store, this.tickets.keptIds().size);
+    this.showTickets(latest?.draw ?? '');
+  }
+
+  // The cards at once, each with its results if they are worked out for this history; the
+  // worker works out the others one after another, each card shown as it is done, unless it is
+  // at them already.
+  async showTickets(latest) {
+    const generation = this.controller.bridge.drawsGeneration();
+    const keyOf = (ticket) => JSON.stringify([generation, latest, ticket]);
+    const keys = this.tickets.list.map(keyOf);
+    this.worked = new Map(keys.filter((key) => this.worked.has(key)).map((key) => [key, this.worked.get(key)]));
+    // Whether the device keeps it is read anew for each card, since it may change meanwhile.
+    const card = (ticket, keptIds = this.tickets.keptIds()) => ({
+      ticket, results: this.worked.get(keyOf(ticket)) ?? null, onlyHere: !keptIds.has(ticket.id),
+    });
     const keptIds = this.tickets.keptIds();
-    this.showNotice('tickets', '彩票', '张', this.tickets.store, keptIds.size);
-    this.view.showTickets(this.tickets.list.map((ticket) => ({
-      ticket, results: this.tickets.results(ticket, latest?.draw ?? ''), onlyHere: !keptIds.has(ticket.id),
-    })));
+    this.view.showTickets(this.tickets.list.map((ticket) => card(ticket, keptIds)));
+    const missing = this.tickets.list.filter((ticket) => !this.worked.has(keyOf(ticket)));
+    if (this.asking && missing.every((ticket) => this.asking.has(keyOf(ticket)))) {
+      return;
+    }
+    this.halt();
+    if (missing.length === 0) {
+      return;
+    }
+    this.asking = new Set(missing.map(keyOf));
+    const asked = ++this.asked;
+    const current = () => !this.halted && asked === this.asked;
+    const runAll = (runs, progress) => this.lane.runAll(runs, progress);
+    this.view.working(true, 0);
+    try {
+      for (const [i, ticket] of missing.entries()) {
+        const results = await this.tickets.results(ticket, latest, runAll,
+          (done) => current() && this.view.working(true, (i + done) / missing.length));
+        if (!current()) {
+          return;
+        }
+        this.worked.set(keyOf(ticket), results);
+        this.view.showTicket(card(ticket));
+        this.view.working(true, (i + 1) / missing.length);
+      }
+      this.asking = null;
+      this.view.working(false);
+    } catch (error) {
+      if (error instanceof Replaced || !current()) {
+        return;
+      }
+      if (!(error instanceof ModuleStopped)) {
+        throw error;
+      }
+      this.controller.stop();
+    }
   }
 
   // Says that what the device held could not all be read, where it was set aside and what of

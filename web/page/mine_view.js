@@ -2,7 +2,8 @@
 // newer draws added after the page's own history, each with its form. It computes nothing.
 
 import { grouped } from 'betquery/numbers.js';
-import { element, showValue } from 'betquery/view.js';
+import { showUndo, undoButton } from 'betquery/undo.js';
+import { element, showValue, showWorking } from 'betquery/view.js';
 import { levelName } from 'betquery/yuan.js';
 
 // The amounts a draw's announcement gives, by the file's column names.
@@ -38,7 +39,7 @@ function message(section) {
   return element('div', { class: 'said' },
     element('p', { class: 'message', 'data-field': 'message', 'data-message': section,
                    'aria-live': 'polite' }),
-    element('button', { type: 'button', class: 'small', 'data-undo': section, hidden: true }, '撤销'));
+    undoButton({ 'data-undo': section }));
 }
 
 // What the device held and the page could not read: said until the player keeps what was read.
@@ -67,6 +68,7 @@ function ticketsSection() {
     element('h3', { id: 'mine-tickets-title' }, '我的彩票'),
     element('p', { class: 'hint' }, '保存在本机，按所买的每一期核对；可以是一注，也可以是每行一注的一张彩票。'),
     notice('tickets'), form, message('tickets'),
+    element('p', { class: 'working', role: 'status', 'data-mine-working': '' }),
     element('div', { class: 'my-tickets', 'data-my-tickets': '' }));
 }
 
@@ -204,9 +206,10 @@ function ticketCard(ticket, results, onlyHere) {
       element('li', { class: 'ticket-line' }, element('span', { class: 'term' }, line)))),
     element('p', { class: 'hint' }, ...rules.flatMap((part, i) =>
       [...(i > 0 ? [' · '] : []), element('span', { class: 'term' }, part)])),
-    resultsTable(ticket, results),
-    results.error ? '' : totalsLine(results.totals),
-    results.waiting
+    // Until the worker has worked it out, the card has no results yet.
+    results ? resultsTable(ticket, results) : '',
+    !results || results.error ? '' : totalsLine(results.totals),
+    results?.waiting
       ? element('p', { class: 'hint', 'data-waiting': results.waiting },
         `第${results.waiting}期起尚未开奖，开奖后在“新开奖”中加入即可核对。`) : '',
     element('button', { type: 'button', class: 'small', 'data-remove-ticket': ticket.id,
@@ -245,9 +248,7 @@ export class MineView {
     const node = this.panel.querySelector(`[data-message="${section}"]`);
     node.textContent = text;
     node.classList.toggle('done', done);
-    const button = this.panel.querySelector(`[data-undo="${section}"]`);
-    button.hidden = !undo;
-    button.setAttribute('aria-label', undo ? `撤销：${undo}` : '撤销');
+    showUndo(this.panel.querySelector(`[data-undo="${section}"]`), undo);
     const form = this.form(section === 'tickets' ? 'ticket' : 'draw');
     if (!form) {
       return;
@@ -262,7 +263,7 @@ export class MineView {
   }
 
   endUndo(section) {
-    this.panel.querySelector(`[data-undo="${section}"]`).hidden = true;
+    showUndo(this.panel.querySelector(`[data-undo="${section}"]`), null);
   }
 
   // `text` says what could not be read, `keep` names the button that keeps what could; none
@@ -280,10 +281,22 @@ export class MineView {
     this.panel.querySelector('[data-carried]').textContent = text;
   }
 
-  // `tickets`: [{ticket, results, onlyHere}].
+  // While the worker works the tickets out: 计算中 with a bar, `done` of the way.
+  working(on, done = null) {
+    showWorking(this.panel.querySelector('[data-mine-working]'), this.panel.querySelector('[data-my-tickets]'),
+                on, done);
+  }
+
+  // `tickets`: [{ticket, results, onlyHere}], results null while they are worked out.
   showTickets(tickets) {
     this.panel.querySelector('[data-my-tickets]').replaceChildren(
       ...tickets.map(({ ticket, results, onlyHere }) => ticketCard(ticket, results, onlyHere)));
+  }
+
+  // One ticket's card anew, once its results are worked out; none if it has gone meanwhile.
+  showTicket({ ticket, results, onlyHere }) {
+    [...this.panel.querySelector('[data-my-tickets]').children]
+      .find((card) => card.dataset.myTicket === ticket.id)?.replaceWith(ticketCard(ticket, results, onlyHere));
   }
 
   // `draws`: [{draw, date, numbers}], oldest first, and `completed`: [{draw}], the carried

@@ -153,27 +153,37 @@ export class MyTickets {
     return { ...result, added };
   }
 
-  // The ticket over the draws of its range that the history holds, `latest` being its last:
-  // {wins: [the answer of betcalc ticket at each winning draw], totals: betcalc history,
-  // waiting: the first draw not yet drawn or null} or {error: the core's refusal}.
-  results(ticket, latest) {
+  // The ticket over the draws of its range that the history holds, `latest` being its last,
+  // worked out by `runAll(runs, progress(done, total))`, betcalc's answers as a promise, with
+  // `progress(done)` from 0 to 1: {wins: [the answer of betcalc ticket at each winning draw],
+  // totals: betcalc history, waiting: the first draw not yet drawn or null} or {error: the
+  // core's refusal}.
+  async results(ticket, latest, runAll, progress = () => {}) {
     const last = Number(latest);
     const next = String(last + 1).padStart(5, '0');
     if (Number(ticket.from) > last) {
       return { wins: [], totals: null, waiting: ticket.from };
     }
     const to = Number(ticket.to) > last ? latest : ticket.to;
-    const history = this.run(['--json', ...this.options(ticket), 'history', ticket.ticket,
-                              '--from', ticket.from, '--to', to]);
+    const [history] = await runAll([['--json', ...this.options(ticket), 'history', ticket.ticket,
+                                     '--from', ticket.from, '--to', to]]);
     if (history.status !== 0) {
       return { error: this.word(history) };
     }
-    const wins = history.answer.wins.map((win) => {
-      const answer = this.run(['--json', ...this.options(ticket), 'ticket', ticket.ticket, win.draw]).answer;
-      const line = answer.lines?.[0] ?? answer;
-      return { ...answer, draw_number: line.draw_number, draw: line.draw, hit_type: hitOf(win, answer) };
-    });
-    return { wins, totals: history.answer, waiting: Number(ticket.to) > last ? next : null };
+    progress(0.5);
+    const { wins } = history.answer;
+    const atDraws = wins.length === 0 ? [] : await runAll(wins.map((win) =>
+      ['--json', ...this.options(ticket), 'ticket', ticket.ticket, win.draw]),
+      (done, total) => progress(0.5 + done / total / 2));
+    return {
+      wins: wins.map((win, i) => {
+        const answer = atDraws[i].answer ?? {};
+        const line = answer.lines?.[0] ?? answer;
+        return { ...answer, draw_number: line.draw_number, draw: line.draw, hit_type: hitOf(win, answer) };
+      }),
+      totals: history.answer,
+      waiting: Number(ticket.to) > last ? next : null,
+    };
   }
 
   // Calls `listener({elsewhere})` when the kept tickets changed.

@@ -14,6 +14,7 @@ import {
   TEXT_LENGTHS, TicketView, ballAfterKey, renderTicketTab,
 } from 'betquery/ticket_view.js';
 import { Picking } from 'betquery/picking.js';
+import { UNDO_MS } from 'betquery/undo.js';
 import { unknownLevelsMessage } from 'betquery/yuan.js';
 
 class TicketTab {
@@ -29,6 +30,10 @@ class TicketTab {
     this.deferred = null;
     // The compound calculator's prize cells of each bet, under each rules, as asked once.
     this.cells = new Map();
+    // The slip the box holds as answered, {text, lines}, and the one a tap on the grids replaced,
+    // which 撤销 brings back for a while.
+    this.slip = null;
+    this.replaced = null;
     this.picking = new Picking(this.panel.querySelector('.pick'), controller.bridge,
       Object.fromEntries(controller.ranges.get('compound')));
     this.listen();
@@ -42,6 +47,7 @@ class TicketTab {
   stopWaiting() {
     clearTimeout(this.timer);
     this.timer = null;
+    this.dropReplaced();
     this.picking.stop();
   }
 
@@ -70,6 +76,8 @@ class TicketTab {
         this.paste(true);
       } else if (action === 'clear') {
         this.clear();
+      } else if (action === 'undo') {
+        this.bringBack();
       }
     });
     on('focusin', (event) => {
@@ -122,10 +130,41 @@ class TicketTab {
   }
 
   tap(button) {
+    const slip = this.slip;
     const [zone, number] = button.dataset.ball.split('-');
     tapBall(this.chosen, zone, Number(number));
     this.view.focusBall(zone, Number(number));
     this.ticketChanged();
+    if (slip) {
+      this.offerReplaced(slip);
+    }
+  }
+
+  offerReplaced(slip) {
+    this.dropReplaced();
+    this.replaced = { ...slip, timer: setTimeout(() => this.dropReplaced(), UNDO_MS) };
+    this.view.showReplaced(slip.lines);
+  }
+
+  dropReplaced() {
+    if (this.replaced) {
+      clearTimeout(this.replaced.timer);
+      this.replaced = null;
+      this.view.showReplaced(null);
+    }
+  }
+
+  // 撤销: the slip the tap replaced, whole, in the box and answered again.
+  bringBack() {
+    const text = this.replaced?.text;
+    this.dropReplaced();
+    if (text === undefined) {
+      return;
+    }
+    this.texts[0] = text;
+    this.view.setText('ticket', text);
+    this.check(true, { fromText: true });
+    this.view.input('ticket').focus();
   }
 
   // Arrow keys move along the grid, Home and End to its ends; Space and Enter tap the ball.
@@ -169,8 +208,10 @@ class TicketTab {
     this.check(now);
   }
 
-  // The paste box changed: its ticket goes onto the grids once betcalc reads it.
+  // The paste box changed: its ticket goes onto the grids once betcalc reads it. What the
+  // player writes there now is no longer to be undone by the grids' slip.
   paste(now) {
+    this.dropReplaced();
     this.texts[0] = this.view.input('ticket').value;
     this.check(now, { fromText: true });
   }
@@ -209,6 +250,7 @@ class TicketTab {
     this.timer = null;
     history.replaceState(null, '', this.controller.state.address());
     const [ticket, draw] = this.texts;
+    this.slip = null;
     this.controller.fixRules(this.tab.form, null);
     if (!ticket.trim()) {
       if (fromText) {
@@ -219,6 +261,8 @@ class TicketTab {
       return;
     }
     const answer = this.ask(ticket, draw);
+    const lines = answer.answer?.lines;
+    this.slip = lines ? { text: ticket, lines: lines.length } : null;
     if (fromText) {
       this.readChoice(answer, ticket, draw);
     }

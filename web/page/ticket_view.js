@@ -7,6 +7,7 @@ import {
   cellTable, element, outcomesSection, resultRow, showValue, summaryLine, summaryText, termNodes,
 } from 'betquery/view.js';
 import { renderPickGroup } from 'betquery/pick_view.js';
+import { showUndo, undoButton } from 'betquery/undo.js';
 import { levelName } from 'betquery/yuan.js';
 
 // Columns of the two grids, which the arrow keys follow.
@@ -103,7 +104,11 @@ export function renderTicketTab(tab) {
       '多注号码每注一行，或用“;”隔开。',
       element('button', { type: 'button', class: 'small', 'data-ticket-action': 'read' }, '读入'),
       element('button', { type: 'button', class: 'small', 'data-ticket-action': 'clear' },
-        '清空')));
+        '清空')),
+    // A tap on the grids takes the place of a slip, which stays to be brought back for a while.
+    element('div', { class: 'said', 'data-ticket-replaced': '', hidden: true },
+      element('p', { class: 'hint' }),
+      undoButton({ 'data-ticket-action': 'undo' })));
   const draw = element('fieldset', { class: 'draw-numbers' },
     element('legend', {}, '开奖号码'),
     line('ticket-draw', '本期开奖号码', 'draw', '26095 或 03 15 22 28 33 + 05 12',
@@ -238,6 +243,15 @@ export class TicketView {
 
   showMessage(message) {
     this.panel.querySelector('[data-field="message"]').textContent = message;
+  }
+
+  // Says that the grids took the place of a slip of `lines` lines, and offers it back; null: no
+  // more.
+  showReplaced(lines) {
+    const said = this.panel.querySelector('[data-ticket-replaced]');
+    said.hidden = lines === null;
+    said.querySelector('p').textContent = lines === null ? '' : `原来的${lines}行号码已换成网格上选的号码`;
+    showUndo(said.querySelector('[data-ticket-action="undo"]'), lines === null ? null : `恢复原来的${lines}行号码`);
   }
 
   setPending(pending) {

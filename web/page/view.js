@@ -47,6 +47,22 @@ function box(tab, field, range) {
                           'aria-label': `${field.label} 加一` }, '+')));
 }
 
+// While a worker works out a part of a tab: 计算中 with a bar in `status`, `done` of the way
+// (null: unknown), and the part marked busy; `on` false clears both.
+export function showWorking(status, busy, on, done = null) {
+  if (!on) {
+    status.replaceChildren();
+    busy.removeAttribute('aria-busy');
+    return;
+  }
+  const bar = element('progress', { max: '1', 'aria-label': '计算进度' });
+  if (done !== null) {
+    bar.value = done;
+  }
+  status.replaceChildren('计算中…', bar);
+  busy.setAttribute('aria-busy', 'true');
+}
+
 // Terms that never break inside: a line breaks only after a "+". A yuan term carries 元.
 export function termNodes(terms) {
   return terms.flatMap((term, i) => [

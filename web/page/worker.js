@@ -3,10 +3,13 @@
 // is. The page makes it from this script's text and the glue's, so the page stays one file.
 //
 // In: {start: WebAssembly.Module, draws: csv}, {draws: csv}, {id, runs: [args, ...]}.
-// Out: {id, done: n} after each run, then {id, answers: [...]}; {id, fault} when the module
-// stopped, after which this worker answers nothing more.
+// Out: {id, done: n} after the first run and then at most every PROGRESS_MS, then {id, answers:
+// [...]}; {id, fault} when the module stopped, after which this worker answers nothing more.
 
 import { moduleCaller, packed, textBytes } from 'betquery/module_calls.js';
+
+// Thousands of quick runs would otherwise keep the page's thread busy with their messages.
+const PROGRESS_MS = 100;
 
 let ready = null;
 let stopped = null;
@@ -37,9 +40,14 @@ function answer(call, { id, draws, runs }) {
       call('bet_set_draws', textBytes(draws));
       return;
     }
+    let said = null;
     const answers = runs.map((args, i) => {
       const one = call('bet_run', packed(args));
-      postMessage({ id, done: i + 1 });
+      const now = performance.now();
+      if (said === null || now - said >= PROGRESS_MS) {
+        postMessage({ id, done: i + 1 });
+        said = now;
+      }
       return one;
     });
     postMessage({ id, answers });

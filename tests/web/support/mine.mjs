@@ -7,6 +7,7 @@ import { join } from 'node:path';
 
 import { betcalc } from './betcalc.mjs';
 import { repo } from './page.mjs';
+import { settled } from './work.mjs';
 
 export const carriedText = readFileSync(join(repo, 'data/draws.csv'), 'utf8');
 export const header = carriedText.split('\n')[0];
@@ -69,12 +70,20 @@ export async function keepTicket(page, { name, ticket, from, to, addOn = false, 
   await page.getByRole('button', { name: '保存这张彩票' }).click();
 }
 
+// A ticket kept, and its card once the worker has worked it out.
+export async function keepAndAnswer(page, ticket) {
+  await keepTicket(page, ticket);
+  await settled(page);
+}
+
 export const message = (page, section) => page.locator(`[data-message="${section}"]`).textContent();
 export const newerDraws = (page) => page.locator('[data-newer-draw]').evaluateAll((items) =>
   items.map((item) => item.dataset.newerDraw));
 
-// Each kept ticket's table: per draw its fields by data-field name, and the draw not yet drawn.
-export function readTickets(page) {
+// Each kept ticket's table, once the worker has worked them out: per draw its fields by
+// data-field name, and the draw not yet drawn.
+export async function readTickets(page) {
+  await settled(page);
   return page.locator('[data-my-ticket]').evaluateAll((cards) => cards.map((card) => ({
     name: card.querySelector('h4').textContent,
     rows: [...card.querySelectorAll('tr[data-draw]')].map((row) => Object.fromEntries(
@@ -109,7 +118,7 @@ export function winningRows(run, options, ticket, from, to) {
 
 // The line the page must show for betcalc's history of the ticket over its drawn draws.
 export function expectedTotals(history) {
-  const unknown = history.unknown_wins ? `；另有${history.unknown_wins}次中奖的金额未公布，未计入` : '';
-  return `已开奖${history.draws}期：投入${grouped(history.cost)}，中奖${grouped(history.won)}，` +
+  const unknown = history.unknown_wins ? `；另有${history.unknown_wins.toLocaleString('zh-CN')}次中奖的金额未公布，未计入` : '';
+  return `已开奖${history.draws.toLocaleString('zh-CN')}期：投入${grouped(history.cost)}，中奖${grouped(history.won)}，` +
     `${history.net < 0 ? '净亏' : '净赚'}${grouped(Math.abs(history.net))}${unknown}。`;
 }

@@ -1,5 +1,39 @@
-// Long work runs in the page's worker, and the tab doing it marks its answer busy meanwhile:
-// what it shows is read once no answer is busy any more.
+// Long work runs in the page's worker, and the tab doing it marks its answer (or 我的 its
+// tickets) busy meanwhile: what it shows is read once nothing is busy any more.
 export async function settled(page, timeout = 30000) {
-  await page.waitForFunction(() => !document.querySelector('.answer[aria-busy]'), null, { timeout });
+  await page.waitForFunction(() => !document.querySelector('.answer[aria-busy], [data-my-tickets][aria-busy]'), null,
+                             { timeout });
+}
+
+// Runs before the page: a worker it starts from its own text runs the module four times slower
+// too, as on the phone's CPU, which the browser's throttling leaves out for workers. Each call
+// of the module's functions waits three times as long again as it took.
+export function slowWorkers() {
+  const slower = () => {
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.instantiate = async (...args) => {
+      const result = await instantiate.apply(WebAssembly, args);
+      const instance = result.instance ?? result;
+      const exports = Object.fromEntries(Object.entries(instance.exports).map(([name, value]) =>
+        [name, typeof value !== 'function' ? value : (...values) => {
+          const start = performance.now();
+          const answer = value(...values);
+          const took = performance.now() - start;
+          while (performance.now() - start < 4 * took) {
+            // The phone is still at it.
+          }
+          return answer;
+        }]));
+      return result.instance ? { module: result.module, instance: { exports } } : { exports };
+    };
+  };
+  const NativeWorker = Worker;
+  globalThis.Worker = class extends NativeWorker {
+    constructor(url, options) {
+      const text = String(url);
+      const at = text.indexOf(',');
+      super(text.startsWith('data:') ? `${text.slice(0, at + 1)}${encodeURIComponent(`(${slower})();\n`)}${text.slice(at + 1)}`
+        : url, options);
+    }
+  };
 }

@@ -1,0 +1,240 @@
+// 我的 works its kept tickets out in the page's worker: twenty tickets over the whole history on
+// a phone's CPU (four times slower, the worker's as well) leave the page scrolling and answering
+// a tap while 计算中 shows with its bar moving, and end in betcalc's cards; a newer draw added
+// and a ticket removed in another tab meanwhile end in the cards of the newest state only; and
+// nothing is worked out while 我的 is hidden.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { betcalc } from './support/betcalc.mjs';
+import {
+  addDraw, betcalcWith, carriedText, draw26134, expectedTotals, readTickets, winningRows,
+} from './support/mine.mjs';
+import { launch, pageUrl, ready } from './support/page.mjs';
+import { serveSite } from './support/site.mjs';
+import { openTool } from './support/tabs.mjs';
+import { settled, slowWorkers } from './support/work.mjs';
+
+const TICKETS_KEY = 'betquery.my-tickets';
+// A page that works elsewhere answers within this, also on a machine busy with other tests; a
+// blocked one answers only once the work is done, when 计算中 has gone.
+const ANSWERS_WITHIN_MS = 5000;
+const SETTLES_WITHIN_MS = 180000;
+
+const draws = carriedText.trim().split('\n').slice(1).map((line) => line.split(',')[0]);
+const [first, latest] = [draws[0], draws.at(-1)];
+const two = (number) => String(number).padStart(2, '0');
+
+// Twenty tickets, each bought for every draw of the history (and some to come), as the store
+// may hold them: lines and slips of two, some with 追加 or 倍投.
+const keptTickets = (to) => Array.from({ length: 20 }, (_, i) => {
+  const line = (shift) => `${[1, 4, 9, 12, 16].map((n) => two(n + i + shift)).join(' ')} + ` +
+    `${two((i % 11) + 1)} ${two((i % 11) + 2)}`;
+  return { id: `kept-${i}`, name: `第${i + 1}张`, ticket: i % 5 === 4 ? `${line(0)}; ${line(-1)}` : line(0),
+           from: first, to, addOn: i % 2 === 1, multiple: 1 + (i % 3) };
+});
+const tickets = keptTickets(latest);
+const optionsOf = ({ addOn, multiple }) => [...(addOn ? ['--addon'] : []),
+                                            ...(multiple !== 1 ? ['--multiple', String(multiple)] : [])];
+
+let browser;
+let site;
+before(async () => {
+  browser = await launch();
+  site = await serveSite();
+});
+after(async () => {
+  await browser?.close();
+  await site?.stop();
+});
+
+// Runs before the page: the device holds `kept` unless it holds tickets already; and the
+// workers the page starts are watched: which were given runs, and which were stopped.
+function keptAndWatched(kept) {
+  if (!localStorage.getItem('betquery.my-tickets')) {
+    localStorage.setItem('betquery.my-tickets', kept);
+  }
+  const log = { started: 0, runs: [], terminated: [] };
+  globalThis.workerLog = log;
+  const Watched = Worker;
+  globalThis.Worker = class extends Watched {
+    constructor(...args) {
+      super(...args);
+      this.number = log.started++;
+    }
+
+    postMessage(message, ...rest) {
+      if (message?.runs) {
+        log.runs.push(this.number);
+      }
+      super.postMessage(message, ...rest);
+    }
+
+    terminate() {
+      log.terminated.push(this.number);
+      super.terminate();
+    }
+  };
+}
+
+// A page on a phone's CPU with the tickets kept, ready on a calculator; 我的 is then opened, so
+// that its work starts with the page idle.
+async function openThrottled(context, origin = pageUrl, kept = tickets) {
+  await context.addInitScript(slowWorkers);
+  await context.addInitScript(keptAndWatched, JSON.stringify(kept));
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.goto(`${origin}#compound/7/3`);
+  await ready(page);
+  return { page, problems };
+}
+
+const status = (page) => page.locator('[data-mine-working]').evaluate((node) =>
+  ({ text: node.textContent, bar: node.querySelector('progress') !== null }));
+const working = (page) => page.waitForFunction(() =>
+  document.querySelector('[data-mine-working]')?.textContent === '计算中…', null, { timeout: ANSWERS_WITHIN_MS });
+
+test('twenty tickets over the whole history at 4× CPU: 计算中 shows, the page scrolls and answers a tap, then betcalc\'s cards', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 600 } });
+  try {
+    const { page, problems } = await openThrottled(context);
+    await openTool(page, '我的');
+    await working(page);
+    // What 我的 said when the page answered the scroll and the tap, and how far its bar went from
+    // then on.
+    await page.evaluate(() => {
+      const shown = document.querySelector('[data-mine-working]');
+      globalThis.answered = {};
+      globalThis.progress = [];
+      addEventListener('scroll', () => { globalThis.answered.scroll ??= shown.textContent; });
+      document.addEventListener('click', () => { globalThis.answered.tap ??= shown.textContent; }, true);
+      new MutationObserver(() => {
+        const bar = shown.querySelector('progress');
+        globalThis.progress.push(bar?.hasAttribute('value') ? bar.value : null);
+      }).observe(shown, { childList: true });
+    });
+    // The announcement's amounts opened with a tap while it works, and the page scrolled.
+    const amounts = page.locator('[data-mine-form="draw"] details');
+    await amounts.locator('summary').click();
+    await page.mouse.wheel(0, 250);
+    await page.waitForFunction(() => globalThis.answered.tap !== undefined && globalThis.answered.scroll !== undefined,
+                               null, { timeout: ANSWERS_WITHIN_MS });
+    assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
+    assert.equal(await amounts.evaluate((node) => node.open), true);
+    // The cards are there to tap meanwhile, their results still to come.
+    assert.equal(await page.locator('[data-my-ticket]').count(), tickets.length);
+
+    await settled(page, SETTLES_WITHIN_MS);
+    assert.deepEqual(await status(page), { text: '', bar: false });
+    const shown = await readTickets(page);
+    assert.deepEqual(shown.map((card) => card.name), tickets.map((ticket) => ticket.name));
+    tickets.forEach((ticket, i) => {
+      assert.equal(shown[i].totals, expectedTotals(betcalc(...optionsOf(ticket), 'history', ticket.ticket,
+                                                           '--from', first, '--to', latest).json), ticket.name);
+      assert.equal(shown[i].waiting, null);
+    });
+    // Each winning draw of a line with 追加 and 倍投, as betcalc answers it there, and of a slip.
+    for (const i of [1, 2]) {
+      const want = winningRows(betcalc, optionsOf(tickets[i]), tickets[i].ticket, first, latest);
+      assert.ok(want.length > 100, `${tickets[i].name} won ${want.length} times`);
+      assert.deepEqual(shown[i].rows, want, tickets[i].name);
+    }
+    const slip = betcalc(...optionsOf(tickets[4]), 'history', tickets[4].ticket, '--from', first, '--to', latest).json;
+    assert.deepEqual(shown[4].rows.map((row) => row.draw_number), slip.wins.map((win) => win.draw));
+    // The bar moved on as the tickets were worked out, and the work ended.
+    const progress = await page.evaluate(() => globalThis.progress);
+    assert.ok(progress.some((value) => value > 0 && value < 1), `bar at ${progress}`);
+    assert.equal(progress.at(-1), null);
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a draw added and a ticket removed in another tab while the tickets are worked out: the newest cards only', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  try {
+    const bought = keptTickets('26140');
+    const { page, problems } = await openThrottled(context, `${site.origin}/`, bought);
+    // Every totals line the cards show once the draw's form is sent.
+    await page.evaluate(() => {
+      globalThis.shownTotals = new Set();
+      let changed = false;
+      addEventListener('submit', () => { changed = true; }, true);
+      new MutationObserver(() => {
+        document.querySelectorAll('[data-my-tickets] [data-ticket-totals]').forEach((line) =>
+          changed && globalThis.shownTotals.add(line.textContent));
+      }).observe(document.querySelector('[data-my-tickets]'), { childList: true, subtree: true });
+    });
+    await openTool(page, '我的');
+    await working(page);
+    await addDraw(page, draw26134.values);
+    assert.equal((await status(page)).text, '计算中…');
+    // Another tab of the browser removes the last ticket while this one works.
+    const other = await context.newPage();
+    await other.goto(`${site.origin}/#mine`);
+    await ready(other);
+    await other.getByRole('button', { name: '删除第20张' }).click();
+    await other.close();
+    await page.waitForFunction(() => document.querySelectorAll('[data-my-ticket]').length === 19);
+    assert.equal((await status(page)).text, '计算中…');
+
+    await settled(page, SETTLES_WITHIN_MS);
+    const shown = await readTickets(page);
+    const kept = bought.slice(0, 19);
+    const want = bought.map((ticket) => expectedTotals(betcalcWith([draw26134.row], ...optionsOf(ticket), 'history',
+                                                                    ticket.ticket, '--from', first, '--to', '26134').json));
+    assert.deepEqual(shown.map((card) => card.name), kept.map((ticket) => ticket.name));
+    assert.deepEqual(shown.map((card) => card.totals), want.slice(0, 19));
+    assert.deepEqual(shown.map((card) => card.waiting), kept.map(() => '26135'));
+    const rows = winningRows((...args) => betcalcWith([draw26134.row], ...args), optionsOf(kept[0]),
+                             kept[0].ticket, first, '26134');
+    assert.deepEqual(shown[0].rows, rows);
+    // Once the draw was added, no card showed the totals of the history without it: the last
+    // ticket's may have shown before the other tab removed it.
+    const after = await page.evaluate(() => [...globalThis.shownTotals]);
+    assert.deepEqual(after.filter((line) => !want.includes(line)), []);
+    assert.ok(after.length >= 19, after.join('\n'));
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('nothing is worked out while 我的 is hidden; shown again, it works the tickets out', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  try {
+    const { page, problems } = await openThrottled(context);
+    await openTool(page, '我的');
+    await working(page);
+    const atWork = await page.evaluate(() => globalThis.workerLog.runs.at(-1));
+    assert.notEqual(atWork, undefined);
+    await openTool(page, '复式');
+    await page.waitForFunction((number) => globalThis.workerLog.terminated.includes(number), atWork,
+                               { timeout: ANSWERS_WITHIN_MS });
+    const hidden = await page.evaluate(() => globalThis.workerLog);
+    // A while later no worker has been given anything more, and no more cards are worked out.
+    const done = () => page.locator('[data-my-ticket] [data-ticket-totals]').count();
+    const doneWhenHidden = await done();
+    assert.ok(doneWhenHidden < tickets.length, `${doneWhenHidden} done`);
+    await page.waitForTimeout(1000);
+    assert.deepEqual(await page.evaluate(() => globalThis.workerLog.runs), hidden.runs);
+    assert.equal(await done(), doneWhenHidden);
+
+    await openTool(page, '我的');
+    await working(page);
+    await settled(page, SETTLES_WITHIN_MS);
+    const shown = await readTickets(page);
+    tickets.forEach((ticket, i) => {
+      assert.equal(shown[i].totals, expectedTotals(betcalc(...optionsOf(ticket), 'history', ticket.ticket,
+                                                           '--from', first, '--to', latest).json), ticket.name);
+    });
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});

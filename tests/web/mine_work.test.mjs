@@ -13,7 +13,7 @@ import {
 import { launch, pageUrl, ready } from './support/page.mjs';
 import { serveSite } from './support/site.mjs';
 import { openTool } from './support/tabs.mjs';
-import { settled, slowWorkers } from './support/work.mjs';
+import { settled, slowWorkers, watchWorking } from './support/work.mjs';
 
 const TICKETS_KEY = 'betquery.my-tickets';
 // A page that works elsewhere answers within this, also on a machine busy with other tests; a
@@ -106,17 +106,7 @@ test('twenty tickets over the whole history at 4× CPU: 计算中 shows, the pag
     await working(page);
     // What 我的 said when the page answered the scroll and the tap, and how far its bar went from
     // then on.
-    await page.evaluate(() => {
-      const shown = document.querySelector('[data-mine-working]');
-      globalThis.answered = {};
-      globalThis.progress = [];
-      addEventListener('scroll', () => { globalThis.answered.scroll ??= shown.textContent; });
-      document.addEventListener('click', () => { globalThis.answered.tap ??= shown.textContent; }, true);
-      new MutationObserver(() => {
-        const bar = shown.querySelector('progress');
-        globalThis.progress.push(bar?.hasAttribute('value') ? bar.value : null);
-      }).observe(shown, { childList: true });
-    });
+    await watchWorking(page, '[data-mine-working]');
     // The announcement's amounts opened with a tap while it works, and the page scrolled.
     const amounts = page.locator('[data-mine-form="draw"] details');
     await amounts.locator('summary').click();

@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { program } from './support/betcalc.mjs';
 import { count } from './support/display.mjs';
 import { launch, pageUrl, ready, readPanel } from './support/page.mjs';
-import { settled, slowWorkers } from './support/work.mjs';
+import { settled, slowWorkers, watchWorking } from './support/work.mjs';
 
 // The dearest ticket of all over the history (bench/web/history_timing.cpp), in a slip of as
 // many lines as the ticket box takes, each with other special numbers.
@@ -66,17 +66,7 @@ test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answ
   try {
     // What the history panel said when the page answered the scroll and the tap, and how far its
     // bar went.
-    await page.evaluate(() => {
-      const status = document.querySelector('[data-form="history"] [data-history-working]');
-      globalThis.answered = {};
-      globalThis.progress = [];
-      addEventListener('scroll', () => { globalThis.answered.scroll ??= status.textContent; });
-      document.addEventListener('click', () => { globalThis.answered.tap ??= status.textContent; }, true);
-      new MutationObserver(() => {
-        const bar = status.querySelector('progress');
-        globalThis.progress.push(bar?.hasAttribute('value') ? bar.value : null);
-      }).observe(status, { childList: true });
-    });
+    await watchWorking(page, '[data-form="history"] [data-history-working]');
     await page.evaluate((hash) => { location.hash = hash; }, HISTORY);
     // 查询 tapped while it works, which starts the ticket anew, and the page scrolled.
     const query = await page.locator('[data-form="history"] button.query').boundingBox();

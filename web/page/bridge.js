@@ -12,6 +12,18 @@ export { Replaced };
 // longer be trusted, so it is not asked again.
 export class ModuleStopped extends Error {}
 
+// How a lane's work that failed ends: replaced by newer work, or no longer `wanted`, quietly; a
+// stopped module by stopping the page (`stop`); anything else is a fault and goes on up.
+export function endWork(error, wanted, stop) {
+  if (error instanceof Replaced || !wanted()) {
+    return;
+  }
+  if (!(error instanceof ModuleStopped)) {
+    throw error;
+  }
+  stop();
+}
+
 // The module travels inside the page, gzip-compressed in base64.
 async function moduleBytes() {
   const base64 = document.querySelector('script[data-wasm]').textContent.trim();

@@ -6,7 +6,7 @@
 // longest answer, which the page waits for scrolling and answering taps; a newer stretch or
 // ticket replaces the one under way.
 
-import { ModuleStopped, Replaced } from 'betquery/bridge.js';
+import { endWork } from 'betquery/bridge.js';
 import { RANGE_LENGTH, HistoryView, renderHistoryTab } from 'betquery/history_view.js';
 import { OwnTab } from 'betquery/own_tab.js';
 import { Rules } from 'betquery/rules.js';
@@ -124,13 +124,7 @@ class HistoryTab extends OwnTab {
         this.view.show(this.shown(values, ticket, tiers));
       }
     } catch (error) {
-      if (error instanceof Replaced || !current()) {
-        return;
-      }
-      if (!(error instanceof ModuleStopped)) {
-        throw error;
-      }
-      this.controller.stop();
+      endWork(error, current, () => this.controller.stop());
     }
   }
 

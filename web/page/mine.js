@@ -4,7 +4,7 @@
 // worker: twenty tickets over the whole history take a phone seconds, which the page waits
 // scrolling and answering taps; a newer change replaces the work under way.
 
-import { ModuleStopped, Replaced } from 'betquery/bridge.js';
+import { endWork } from 'betquery/bridge.js';
 import { DeviceStore } from 'betquery/device_store.js';
 import { backupName, backupText, readBackup } from 'betquery/backup.js';
 import { multipleRange } from 'betquery/rules.js';
@@ -372,13 +372,7 @@ class MineTab {
       this.asking = null;
       this.view.working(false);
     } catch (error) {
-      if (error instanceof Replaced || !current()) {
-        return;
-      }
-      if (!(error instanceof ModuleStopped)) {
-        throw error;
-      }
-      this.controller.stop();
+      endWork(error, current, () => this.controller.stop());
     }
   }
 

@@ -37,3 +37,20 @@ export function slowWorkers() {
     }
   };
 }
+
+// Watches the status line `selector` names while long work runs: `globalThis.answered` records
+// what it said when the page first answered a scroll and a tap, `globalThis.progress` each value
+// its bar took (null for a bar of unknown progress).
+export async function watchWorking(page, selector) {
+  await page.evaluate((statusSelector) => {
+    const status = document.querySelector(statusSelector);
+    globalThis.answered = {};
+    globalThis.progress = [];
+    addEventListener('scroll', () => { globalThis.answered.scroll ??= status.textContent; });
+    document.addEventListener('click', () => { globalThis.answered.tap ??= status.textContent; }, true);
+    new MutationObserver(() => {
+      const bar = status.querySelector('progress');
+      globalThis.progress.push(bar?.hasAttribute('value') ? bar.value : null);
+    }).observe(status, { childList: true });
+  }, selector);
+}

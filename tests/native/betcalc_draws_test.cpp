@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "betcalc_json.h"
 #include "betcalc_run.h"
 #include "draws/draws_csv.h"
 #include "limits_history.h"
@@ -19,24 +20,18 @@
 namespace {
 
 using bet_test::Betcalc;
+using bet_test::BetcalcAnswer;
 using bet_test::ProgramRun;
 using nlohmann::json;
 
-json Answer(std::vector<std::string> args) {
-    args.insert(args.begin(), "--json");
-    const ProgramRun run = Betcalc(args);
-    EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
-    return json::parse(run.out);
-}
-
 TEST(BetcalcDraw, TheLatestDrawByDefaultAndAnyByItsNumber) {
-    const json latest = Answer({"draw"});
+    const json latest = BetcalcAnswer({"draw"});
     EXPECT_EQ(latest["draw"], "26133");
     EXPECT_EQ(latest["basic"], json::parse("[10, 11, 25, 30, 32]"));
     EXPECT_TRUE(latest["pool_high"].is_null());  // 26132's pool is not known
     EXPECT_TRUE(latest["sales"].is_null());
 
-    const json draw = Answer({"draw", "26095"});
+    const json draw = BetcalcAnswer({"draw", "26095"});
     EXPECT_EQ(draw["date"], "2026-08-22");
     EXPECT_EQ(draw["basic"], json::parse("[4, 6, 8, 10, 14]"));
     EXPECT_EQ(draw["special"], json::parse("[4, 5]"));
@@ -50,18 +45,18 @@ TEST(BetcalcDraw, TheLatestDrawByDefaultAndAnyByItsNumber) {
     EXPECT_EQ(draw["sales"], 323275140);
     EXPECT_EQ(draw["pool"], 801693149);
     // Eight levels under the 2007 rules, and three with add-on amounts.
-    const json first = Answer({"draw", "07001"});
+    const json first = BetcalcAnswer({"draw", "07001"});
     EXPECT_EQ(first["levels"].size(), 8u);
     EXPECT_EQ(first["levels"][2]["addon_yuan"], 14679);
     EXPECT_TRUE(first["levels"][3]["addon_yuan"].is_null());
 }
 
 TEST(BetcalcDraw, SevenDigitAndFullWidthNumbersNameTheSameDraw) {
-    const json five = Answer({"draw", "26095"});
+    const json five = BetcalcAnswer({"draw", "26095"});
     for (const char* other : {"2026095", "２６０９５", " 26095 "}) {
-        EXPECT_EQ(Answer({"draw", other}), five) << other;
+        EXPECT_EQ(BetcalcAnswer({"draw", other}), five) << other;
     }
-    EXPECT_EQ(Answer({"draw", "2007001"})["draw"], "07001");
+    EXPECT_EQ(BetcalcAnswer({"draw", "2007001"})["draw"], "07001");
 }
 
 TEST(BetcalcDraw, TextNamesTheLevelsInATable) {
@@ -128,7 +123,7 @@ TEST(BetcalcDraw, OptionsThatDoNotApplyAreUsageErrors) {
 
 // 26095 drew 04 06 08 10 14 + 04 05: 5+1 paid 60,688 and its add-on 48,550.
 TEST(BetcalcTicketAtDraw, PrizeInYuanBeforeAndAfterTax) {
-    const json plain = Answer({"ticket", "04 06 08 10 14 + 04 12", "26095"});
+    const json plain = BetcalcAnswer({"ticket", "04 06 08 10 14 + 04 12", "26095"});
     EXPECT_EQ(plain["draw"], "04 06 08 10 14 + 04 05");
     EXPECT_EQ(plain["draw_number"], "26095");
     EXPECT_EQ(plain["date"], "2026-08-22");
@@ -140,8 +135,8 @@ TEST(BetcalcTicketAtDraw, PrizeInYuanBeforeAndAfterTax) {
     EXPECT_FALSE(plain.contains("unknown_levels"));
 
     // Each prize on its own above 10,000: both taxed. Twice over: the same threshold.
-    const json addOn =
-        Answer({"ticket", "04 06 08 10 14 + 04 12", "2026095", "--addon", "--multiple", "2"});
+    const json addOn = BetcalcAnswer(
+        {"ticket", "04 06 08 10 14 + 04 12", "2026095", "--addon", "--multiple", "2"});
     EXPECT_EQ(addOn["cost"], 6);
     EXPECT_EQ(addOn["prize_yuan"], 2 * (60688 + 48550));
     EXPECT_EQ(addOn["prize_after_tax"], 174780.8);
@@ -170,7 +165,7 @@ TEST(BetcalcTicketAtDraw, TaxTakesEachSingleBetsPrizeOnItsOwn) {
         {{"ticket", "01 03 05 10 30 + 03 09", "26112"}, 6666, 6666},
     };
     for (const auto& each : kCases) {
-        const json answer = Answer(each.args);
+        const json answer = BetcalcAnswer(each.args);
         EXPECT_EQ(answer["prize_yuan"], each.yuan) << each.args[1];
         EXPECT_EQ(answer["prize_after_tax"], each.afterTax) << each.args[1];
     }
@@ -189,20 +184,20 @@ TEST(BetcalcTicketAtDraw, LevelsWithoutAKnownAmountAreNamedInsteadOfAPrize) {
     EXPECT_TRUE(answer["wins"][0]["yuan"].is_null());
     EXPECT_EQ(answer["wins"][1], json::parse(R"({"level": 3, "bets": 5, "yuan": null})"));
     // A ticket that wins nothing there needs no amount.
-    const json nothing = Answer({"ticket", "01 02 03 04 05 + 01 02", "26133"});
+    const json nothing = BetcalcAnswer({"ticket", "01 02 03 04 05 + 01 02", "26133"});
     EXPECT_EQ(nothing["prize"], "0");
     EXPECT_EQ(nothing["prize_yuan"], 0);
     EXPECT_EQ(nothing["wins"], json::array());
     // 26113 too lacks its amounts, but its tier is known from 26112's pool.
-    const json fixed = Answer({"ticket", "02 04 06 20 21 + 03 05", "26113"});
+    const json fixed = BetcalcAnswer({"ticket", "02 04 06 20 21 + 03 05", "26113"});
     EXPECT_EQ(fixed["prize_yuan"], 5);
     EXPECT_EQ(fixed["prize"], "5");
 }
 
 TEST(BetcalcTicketAtDraw, ASlipTotalsItsLinesInYuan) {
-    const json slip =
-        Answer({"ticket", "04 06 08 10 14 + 04 12; 04 06 08 10 14 + 01 02\n01 02 03 04 05 + 01 02",
-                "26095"});
+    const json slip = BetcalcAnswer(
+        {"ticket", "04 06 08 10 14 + 04 12; 04 06 08 10 14 + 01 02\n01 02 03 04 05 + 01 02",
+         "26095"});
     ASSERT_EQ(slip["lines"].size(), 3u);
     EXPECT_EQ(slip["lines"][0]["prize_yuan"], 60688);
     EXPECT_EQ(slip["lines"][1]["prize_yuan"], 5000);
@@ -214,14 +209,14 @@ TEST(BetcalcTicketAtDraw, ASlipTotalsItsLinesInYuan) {
     EXPECT_EQ(slip["prize_yuan"], 65688);
     EXPECT_EQ(slip["prize_after_tax"], 53550.4);
     const json unknown =
-        Answer({"ticket", "10 11 25 30 32 + 01 02; 01 02 03 04 05 + 01 02", "26133"});
+        BetcalcAnswer({"ticket", "10 11 25 30 32 + 01 02; 01 02 03 04 05 + 01 02", "26133"});
     EXPECT_EQ(unknown["unknown_levels"], json::parse("[3]"));
     EXPECT_FALSE(unknown.contains("prize_yuan"));
 }
 
 TEST(BetcalcHistory, TotalsFollowFromTheWins) {
-    const json played = Answer({"history", "04 06 08 10 14 + 04 05", "--from", "26001", "--to",
-                                "2026133", "--multiple", "2"});
+    const json played = BetcalcAnswer({"history", "04 06 08 10 14 + 04 05", "--from", "26001",
+                                       "--to", "2026133", "--multiple", "2"});
     EXPECT_EQ(played["from"], "26001");
     EXPECT_EQ(played["to"], "26133");
     EXPECT_EQ(played["draws"], 133);
@@ -264,7 +259,7 @@ TEST(BetcalcHistory, ASlipsWinsNameTheWinningLinesAlone) {
     const std::vector<std::string> lines{"04 06 08 10 14 + 04 05", "01 02 03 04 05 + 01 02",
                                          "02 04 06 08 10 12 + 04 05 06"};
     const std::string slip = lines[0] + "; " + lines[1] + "; " + lines[2];
-    const json played = Answer({"history", slip, "--from", "26090", "--to", "26110"});
+    const json played = BetcalcAnswer({"history", slip, "--from", "26090", "--to", "26110"});
     std::string rows;
     size_t next = 0;
     size_t severalLines = 0;
@@ -272,7 +267,7 @@ TEST(BetcalcHistory, ASlipsWinsNameTheWinningLinesAlone) {
         const std::string draw = "26" + std::to_string(1000 + sequence).substr(1);
         json expected = json::array();
         for (size_t i = 0; i < lines.size(); ++i) {
-            const json line = Answer({"ticket", lines[i], draw});
+            const json line = BetcalcAnswer({"ticket", lines[i], draw});
             if (line.contains("wins") && !line["wins"].empty()) {
                 expected.push_back({{"line", i + 1}, {"hit_type", line["hit_type"]}});
             }
@@ -319,7 +314,7 @@ TEST(BetcalcHistory, ARangeBackwardsOrATicketAgainstTheRulesIsRefused) {
 }
 
 TEST(BetcalcOutcomes, TheExpectedReturnFromTheHistory) {
-    const json single = Answer({"outcomes", "compound", "5", "2", "--rules", "2026"});
+    const json single = BetcalcAnswer({"outcomes", "compound", "5", "2", "--rules", "2026"});
     EXPECT_EQ(single["estimated_from"], json::parse(R"({"first": "26014", "last": "26112"})"));
     const double expected = single["expected_yuan"].get<double>();
     EXPECT_GT(expected, 0.5);
@@ -327,9 +322,10 @@ TEST(BetcalcOutcomes, TheExpectedReturnFromTheHistory) {
     // expected_yuan is rounded to cents, the rate is not.
     EXPECT_NEAR(single["return_rate"].get<double>(), expected / 2, 0.0026);
     // Three times the add-on bet: three times what the add-on bet expects.
-    const json addOn = Answer({"outcomes", "compound", "5", "2", "--rules", "2026", "--addon"});
-    const json thrice =
-        Answer({"outcomes", "compound", "5", "2", "--rules", "2026", "--addon", "--multiple", "3"});
+    const json addOn =
+        BetcalcAnswer({"outcomes", "compound", "5", "2", "--rules", "2026", "--addon"});
+    const json thrice = BetcalcAnswer(
+        {"outcomes", "compound", "5", "2", "--rules", "2026", "--addon", "--multiple", "3"});
     EXPECT_NEAR(thrice["expected_yuan"].get<double>(), 3 * addOn["expected_yuan"].get<double>(),
                 0.015);
     EXPECT_NEAR(thrice["return_rate"].get<double>(), addOn["return_rate"].get<double>(), 0.0001);
@@ -357,13 +353,14 @@ TEST_F(BetcalcDrawsFile, ItsDrawsReplaceTheCarriedOnes) {
     const std::string file = Write(
         "27001,2027-01-04,01,02,03,04,05,01,02,,900000000,1,9000000,,,,,,,,,,,,,,,,,,,,,,\n"
         "27002,2027-01-06,06,07,08,09,10,03,04,,,,,,,,,,,,,,,,,,,,,,,,,,\n");
-    const json latest = Answer({"draw", "--draws", file});
+    const json latest = BetcalcAnswer({"draw", "--draws", file});
     EXPECT_EQ(latest["draw"], "27002");
     EXPECT_EQ(latest["pool_high"], true);
-    const json ticket = Answer({"--draws", file, "ticket", "01 02 03 04 05 + 01 02", "27001"});
+    const json ticket =
+        BetcalcAnswer({"--draws", file, "ticket", "01 02 03 04 05 + 01 02", "27001"});
     EXPECT_EQ(ticket["prize_yuan"], 9000000);
     // No draw of 2007 in it: no estimate of its floating levels.
-    const json outcomes = Answer({"outcomes", "compound", "5", "2", "--draws", file});
+    const json outcomes = BetcalcAnswer({"outcomes", "compound", "5", "2", "--draws", file});
     EXPECT_TRUE(outcomes["expected_yuan"].is_null());
     EXPECT_TRUE(outcomes["return_rate"].is_null());
     EXPECT_TRUE(outcomes["estimated_from"].is_null());
@@ -399,8 +396,9 @@ TEST_F(BetcalcDrawsFile, AFileAsEditorsSaveItAtTheLimitsIsPricedExactly) {
         text.assign(std::istreambuf_iterator<char>(in), {});
     }
     std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << text;
-    const json ticket = Answer({"--draws", file, "--addon", "--multiple", "99", "ticket",
-                                "01 02 03 04 05 + 01 02 03 04 05 06 07 08 09 10 11 12", "07001"});
+    const json ticket =
+        BetcalcAnswer({"--draws", file, "--addon", "--multiple", "99", "ticket",
+                       "01 02 03 04 05 + 01 02 03 04 05 06 07 08 09 10 11 12", "07001"});
     EXPECT_EQ(ticket["prize_yuan"], int64_t{99} * 66 * 2'000'000'000);
     EXPECT_EQ(ticket["prize_after_tax"], int64_t{99} * 66 * 1'600'000'000);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "betcalc_json.h"
 #include "betcalc_run.h"
 #include "shipped_history.h"
 #include "trends/draw_stats.h"
@@ -18,15 +19,9 @@
 namespace {
 
 using bet_test::Betcalc;
+using bet_test::BetcalcAnswer;
 using bet_test::ProgramRun;
 using nlohmann::json;
-
-json Answer(std::vector<std::string> args) {
-    args.insert(args.begin(), "--json");
-    const ProgramRun run = Betcalc(args);
-    EXPECT_EQ(run.exitStatus, 0) << run.out << run.err;
-    return json::parse(run.out);
-}
 
 // Six significant digits of the core's value.
 void ExpectSix(const json& written, double value, const std::string& what) {
@@ -85,19 +80,21 @@ void ExpectStatsOf(const json& answer, const std::vector<bet::DrawRecord>& draws
 
 TEST(BetcalcStats, EveryDrawByDefaultAndAnyStretch) {
     const auto all = bet_test::ShippedHistory().Draws();
-    ExpectStatsOf(Answer({"stats"}), {all.begin(), all.end()});
-    ExpectStatsOf(Answer({"stats", "--from", "08001", "--to", "08154"}), Stretch("08001", "08154"));
-    ExpectStatsOf(Answer({"--from", "2026100", "stats"}), Stretch("26100", "99999"));
-    ExpectStatsOf(Answer({"stats", "--to", "07001"}), Stretch("07001", "07001"));
-    EXPECT_LT(
-        Answer({"stats", "--from", "12001", "--to", "12154"})["chi_square"]["front"]["p_value"],
-        0.001);
+    ExpectStatsOf(BetcalcAnswer({"stats"}), {all.begin(), all.end()});
+    ExpectStatsOf(BetcalcAnswer({"stats", "--from", "08001", "--to", "08154"}),
+                  Stretch("08001", "08154"));
+    ExpectStatsOf(BetcalcAnswer({"--from", "2026100", "stats"}), Stretch("26100", "99999"));
+    ExpectStatsOf(BetcalcAnswer({"stats", "--to", "07001"}), Stretch("07001", "07001"));
+    EXPECT_LT(BetcalcAnswer(
+                  {"stats", "--from", "12001", "--to", "12154"})["chi_square"]["front"]["p_value"],
+              0.001);
 }
 
 TEST(BetcalcStats, NamesTheLastDrawHeldAndTheNext) {
     const bet::DrawHistory& history = bet_test::ShippedHistory();
     const bet::NextDrawRules next = bet::NextDrawOf(history);
-    for (const json& answer : {Answer({"stats"}), Answer({"stats", "--to", "10001"})}) {
+    for (const json& answer :
+         {BetcalcAnswer({"stats"}), BetcalcAnswer({"stats", "--to", "10001"})}) {
         EXPECT_EQ(answer["latest"], json::parse(R"({"draw": "26133", "date": "2026-11-21"})"));
         EXPECT_EQ(answer["next"]["draw"], bet::DrawNumberText(next.draw.number));
         EXPECT_EQ(answer["next"]["draw"], "26134");
@@ -108,7 +105,7 @@ TEST(BetcalcStats, NamesTheLastDrawHeldAndTheNext) {
 }
 
 TEST(BetcalcStats, TheChartHoldsARowPerDraw) {
-    const json answer = Answer({"stats", "--from", "26001", "--to", "26030", "--chart"});
+    const json answer = BetcalcAnswer({"stats", "--from", "26001", "--to", "26030", "--chart"});
     const std::vector<bet::ChartRow> rows = bet::ChartOf(Stretch("26001", "26030"));
     ASSERT_EQ(answer["chart"].size(), rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -116,13 +113,13 @@ TEST(BetcalcStats, TheChartHoldsARowPerDraw) {
         EXPECT_EQ(answer["chart"][i]["front_gaps"], json(rows[i].front));
         EXPECT_EQ(answer["chart"][i]["back_gaps"], json(rows[i].back));
     }
-    EXPECT_FALSE(Answer({"stats", "--from", "26001"}).contains("chart"));
+    EXPECT_FALSE(BetcalcAnswer({"stats", "--from", "26001"}).contains("chart"));
 }
 
 // Each text line carries the JSON's values in the order of its header.
 TEST(BetcalcStats, TheTextHoldsTheSameValues) {
     const std::vector<std::string> args{"stats", "--from", "26001", "--to", "26010", "--chart"};
-    const json answer = Answer(args);
+    const json answer = BetcalcAnswer(args);
     const ProgramRun run = Betcalc(args);
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     std::vector<std::vector<std::string>> lines;

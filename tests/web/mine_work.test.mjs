@@ -13,7 +13,7 @@ import {
 import { launch, pageUrl, ready } from './support/page.mjs';
 import { serveSite } from './support/site.mjs';
 import { openTool } from './support/tabs.mjs';
-import { settled, slowWorkers, watchWorking } from './support/work.mjs';
+import { openThrottled, settled, watchWorking } from './support/work.mjs';
 
 const TICKETS_KEY = 'betquery.my-tickets';
 // A page that works elsewhere answers within this, also on a machine busy with other tests; a
@@ -79,18 +79,9 @@ function keptAndWatched(kept) {
 
 // A page on a phone's CPU with the tickets kept, ready on a calculator; 我的 is then opened, so
 // that its work starts with the page idle.
-async function openThrottled(context, origin = pageUrl, kept = tickets) {
-  await context.addInitScript(slowWorkers);
+async function openKept(context, origin = pageUrl, kept = tickets) {
   await context.addInitScript(keptAndWatched, JSON.stringify(kept));
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await page.goto(`${origin}#compound/7/3`);
-  await ready(page);
-  return { page, problems };
+  return openThrottled(context, origin);
 }
 
 const status = (page) => page.locator('[data-mine-working]').evaluate((node) =>
@@ -101,7 +92,7 @@ const working = (page) => page.waitForFunction(() =>
 test('twenty tickets over the whole history at 4× CPU: 计算中 shows, the page scrolls and answers a tap, then betcalc\'s cards', async () => {
   const context = await browser.newContext({ viewport: { width: 390, height: 600 } });
   try {
-    const { page, problems } = await openThrottled(context);
+    const { page, problems } = await openKept(context);
     await openTool(page, '我的');
     await working(page);
     // What 我的 said when the page answered the scroll and the tap, and how far its bar went from
@@ -149,7 +140,7 @@ test('a draw added and a ticket removed in another tab while the tickets are wor
   const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
   try {
     const bought = keptTickets('26140');
-    const { page, problems } = await openThrottled(context, `${site.origin}/`, bought);
+    const { page, problems } = await openKept(context, `${site.origin}/`, bought);
     // Every totals line the cards show once the draw's form is sent.
     await page.evaluate(() => {
       globalThis.shownTotals = new Set();
@@ -198,7 +189,7 @@ test('a draw added and a ticket removed in another tab while the tickets are wor
 test('nothing is worked out while 我的 is hidden; shown again, it works the tickets out', async () => {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
   try {
-    const { page, problems } = await openThrottled(context);
+    const { page, problems } = await openKept(context);
     await openTool(page, '我的');
     await working(page);
     const atWork = await page.evaluate(() => globalThis.workerLog.runs.at(-1));

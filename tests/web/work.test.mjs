@@ -8,8 +8,8 @@ import { after, before, test } from 'node:test';
 
 import { program } from './support/betcalc.mjs';
 import { count } from './support/display.mjs';
-import { launch, pageUrl, ready, readPanel } from './support/page.mjs';
-import { settled, slowWorkers, watchWorking } from './support/work.mjs';
+import { launch, pageUrl, readPanel } from './support/page.mjs';
+import { openThrottled, settled, watchWorking } from './support/work.mjs';
 
 // The dearest ticket of all over the history (bench/web/history_timing.cpp), in a slip of as
 // many lines as the ticket box takes, each with other special numbers.
@@ -34,18 +34,9 @@ after(async () => { await browser?.close(); });
 
 // The page on a phone's CPU, ready on a calculator; the history is then linked, so that its
 // work starts with the page idle.
-async function openThrottled() {
+async function openPhone() {
   const context = await browser.newContext({ viewport: { width: 390, height: 600 } });
-  await context.addInitScript(slowWorkers);
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  await page.goto(`${pageUrl}#compound/7/3`);
-  await ready(page);
-  return { page, problems, close: () => context.close() };
+  return { ...await openThrottled(context, pageUrl), close: () => context.close() };
 }
 
 const working = (page) => page.locator('[data-form="history"] [data-history-working]').evaluate((status) =>
@@ -62,7 +53,7 @@ async function shownTotals(page) {
 }
 
 test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answers a tap, then betcalc\'s totals', async () => {
-  const { page, problems, close } = await openThrottled();
+  const { page, problems, close } = await openPhone();
   try {
     // What the history panel said when the page answered the scroll and the tap, and how far its
     // bar went.
@@ -90,7 +81,7 @@ test('the dearest history at 4× CPU: 计算中 shows, the page scrolls and answ
 });
 
 test('a stretch linked while the whole history is worked out replaces it', async () => {
-  const { page, problems, close } = await openThrottled();
+  const { page, problems, close } = await openPhone();
   try {
     // Every count of draws the panel ever shows, and whether it was at work when the second
     // link came.

@@ -1,3 +1,5 @@
+import { ready } from './page.mjs';
+
 // Long work runs in the page's worker, and the tab doing it marks its answer (or 我的 its
 // tickets) busy meanwhile: what it shows is read once nothing is busy any more.
 export async function settled(page, timeout = 30000) {
@@ -53,4 +55,19 @@ export async function watchWorking(page, selector) {
       globalThis.progress.push(bar?.hasAttribute('value') ? bar.value : null);
     }).observe(status, { childList: true });
   }, selector);
+}
+
+// A page of `context` on a phone's CPU, its workers slowed too, opened at `url` on a calculator
+// and ready, so that the work a test then starts begins with the page idle.
+export async function openThrottled(context, url) {
+  await context.addInitScript(slowWorkers);
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => message.type() === 'error' && problems.push(message.text()));
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.goto(`${url}#compound/7/3`);
+  await ready(page);
+  return { page, problems };
 }

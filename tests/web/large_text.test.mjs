@@ -13,7 +13,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { seriousFindings } from './support/accessibility.mjs';
 import { drawOf, ticketFor } from './support/draws.mjs';
-import { keepTicket } from './support/mine.mjs';
+import { keepAndAnswer } from './support/mine.mjs';
 import { launch, openPage, screenshotDir } from './support/page.mjs';
 import { openTool } from './support/tabs.mjs';
 import { historyShown } from './support/tool_answers.mjs';
@@ -43,7 +43,7 @@ const tools = [
     } },
   { name: '旋转矩阵', link: `#wheel/${encoded('01 03 05 07 09 11 13 + 02 06', '4:3')}` },
   { name: '我的', link: '#mine',
-    act: (page) => keepTicket(page, { name: '周末票', ticket, from: '26090', to: '26100' }) },
+    act: (page) => keepAndAnswer(page, { name: '周末票', ticket, from: '26090', to: '26100' }) },
 ];
 const sizes = [100, 150, 200];
 

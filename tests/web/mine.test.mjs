@@ -12,8 +12,8 @@ import { seriousFindings } from './support/accessibility.mjs';
 import { betcalc } from './support/betcalc.mjs';
 import { launch, openPage, pageUrl, readPanel, ready, watchConsole } from './support/page.mjs';
 import {
-  addDraw, betcalcOver, betcalcWith, carriedText, draw26134, draw26135, expectedRow, expectedTotals, header, keepTicket,
-  message, newerDraws, readTickets, rowOf, winningRows,
+  addDraw, betcalcOver, betcalcWith, carriedText, draw26134, draw26135, expectedRow, expectedTotals, header,
+  keepAndAnswer, keepTicket, message, newerDraws, readTickets, rowOf, winningRows,
 } from './support/mine.mjs';
 import { serveSite } from './support/site.mjs';
 
@@ -534,8 +534,8 @@ describe('the tab on a phone', () => {
       const { page, problems, close } = await openPage(browser, '#mine', { width, height: 740 });
       try {
         await addDraw(page, draw26134.values);
-        await keepTicket(page, { name: '守号', ticket: '03 07 22 28 33 + 01 11', from: '26131', to: '26135',
-                                 addOn: true, multiple: '99' });
+        await keepAndAnswer(page, { name: '守号', ticket: '03 07 22 28 33 + 01 11', from: '26131', to: '26135',
+                                    addOn: true, multiple: '99' });
         await page.locator('[data-mine-form="draw"] summary').click();
         const layout = await page.evaluate(() => {
           const panel = document.querySelector('[data-form="mine"]');

@@ -3,7 +3,7 @@
 // a tap while 计算中 shows with its bar moving, and end in betcalc's cards; a newer draw added
 // and a ticket removed in another tab meanwhile end in the cards of the newest state only;
 // nothing is worked out while 我的 is hidden; and cards of a year's winning rows each are drawn
-// a few rows to a task, the page answering meanwhile.
+// a few rows to a task, the page answering meanwhile, and none while 我的 is hidden.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -282,7 +282,7 @@ test('five cards of a year\'s winning rows at 4× CPU: no long task, a scroll an
 
     await settled(page, SETTLES_WITHIN_MS);
     const drawing = await longTasks(page);
-    assert.ok(drawing.every((ms) => ms < LONG_TASK_MS), `long tasks of ${drawing.join(', ')} ms`);
+    assert.ok(drawing.every((ms) => ms < LONG_TASK_MS), `drawn in tasks of ${drawing.join(', ')} ms`);
     expectCards(await readTickets(page), winners);
 
     // A ticket removed: the other cards, their results at hand, show as they were.
@@ -290,7 +290,7 @@ test('five cards of a year\'s winning rows at 4× CPU: no long task, a scroll an
     await page.getByRole('button', { name: `删除${winners[0].name}` }).click();
     await settled(page);
     const removing = await longTasks(page);
-    assert.ok(removing.every((ms) => ms < LONG_TASK_MS), `long tasks of ${removing.join(', ')} ms`);
+    assert.ok(removing.every((ms) => ms < LONG_TASK_MS), `one removed in tasks of ${removing.join(', ')} ms`);
     expectCards(await readTickets(page), winners.slice(1));
     assert.deepEqual(problems, []);
   } finally {
@@ -310,6 +310,30 @@ test('a ticket removed while the cards of a year\'s winning rows are drawn: the 
     await page.getByRole('button', { name: `删除${winners[1].name}` }).click();
     await settled(page, SETTLES_WITHIN_MS);
     expectCards(await readTickets(page), winners.filter((_, i) => i !== 1));
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('我的 hidden while the cards of a year\'s winning rows are drawn: no row more until it shows again, then whole', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  try {
+    const { page, problems } = await openKept(context, pageUrl, winners);
+    await openTool(page, '我的');
+    await working(page);
+    await page.waitForFunction(() => document.querySelector('[data-my-ticket] tr[data-draw]'), null,
+                               { timeout: SETTLES_WITHIN_MS });
+    await openTool(page, '复式');
+    const rows = () => page.locator('[data-my-ticket] tr[data-draw]').count();
+    const drawnWhenHidden = await rows();
+    await page.waitForTimeout(1000);
+    assert.equal(await rows(), drawnWhenHidden);
+    assert.ok(drawnWhenHidden < winners.length * 140, `${drawnWhenHidden} rows`);
+
+    await openTool(page, '我的');
+    await settled(page, SETTLES_WITHIN_MS);
+    expectCards(await readTickets(page), winners);
     assert.deepEqual(problems, []);
   } finally {
     await context.close();

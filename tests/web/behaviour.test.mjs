@@ -51,10 +51,12 @@ test('each keystroke that makes a valid query updates the results and the addres
 
 test('a number still being typed is not refused at each keystroke, but after a pause', async () => {
   const { page } = session;
-  // On the page's own clock, so that a slow machine's typing cannot pass for a pause.
+  // On the page's own clock, stopped but for the steps the test makes, so that a slow
+  // machine's typing cannot pass for a pause.
   await page.clock.install();
   await page.reload();
   await ready(page);
+  await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
   const message = field(page, 'compound', 'message');
   await typeInto(page, 'compound', { N: '1' });
   await page.clock.runFor(700);

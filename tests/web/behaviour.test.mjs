@@ -7,7 +7,7 @@ import { after, before, beforeEach, afterEach, test } from 'node:test';
 import { betcalc } from './support/betcalc.mjs';
 import { count, field as shown } from './support/display.mjs';
 import { NOT_A_NUMBER, outOfRange } from './support/forms.mjs';
-import { launch, openPage, panel, readPanel, typeInto } from './support/page.mjs';
+import { launch, openPage, panel, readPanel, ready, typeInto } from './support/page.mjs';
 
 let browser;
 let session;
@@ -51,15 +51,23 @@ test('each keystroke that makes a valid query updates the results and the addres
 
 test('a number still being typed is not refused at each keystroke, but after a pause', async () => {
   const { page } = session;
+  // On the page's own clock, stopped but for the steps the test makes, so that a slow
+  // machine's typing cannot pass for a pause.
+  await page.clock.install();
+  await page.reload();
+  await ready(page);
+  await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
   const message = field(page, 'compound', 'message');
   await typeInto(page, 'compound', { N: '1' });
-  await page.waitForTimeout(150);
+  await page.clock.runFor(700);
   assert.equal(await message.textContent(), '', 'no message while the player may go on typing');
   await box(page, 'compound', 'N').pressSequentially('2');
   assert.equal(await message.textContent(), '');
   assert.equal(await field(page, 'compound', 'bets').textContent(), count(betcalc('compound', '12', '2').json.bets));
   await box(page, 'compound', 'N').press('Backspace');
-  await page.waitForTimeout(1500);
+  await page.clock.runFor(700);
+  assert.equal(await message.textContent(), '', 'the pause runs from the last keystroke');
+  await page.clock.runFor(300);
   assert.equal(await message.textContent(), outOfRange(5, 35));
   assert.equal(await field(page, 'compound', 'bets').textContent(), '', 'stale results hidden');
   assert.equal(await field(page, 'compound', '5+2').textContent(), '');

@@ -62,12 +62,21 @@ after(async () => {
 });
 
 // Runs before the page: the device holds `kept` unless it holds tickets already; and the
-// workers the page starts are watched: which were given runs, and which were stopped.
+// workers the page starts are watched: which were given runs, and which were stopped. From
+// `workerLog.hold()` to `workerLog.release()` what the page gives its workers waits.
 function keptAndWatched(kept) {
   if (!localStorage.getItem('betquery.my-tickets')) {
     localStorage.setItem('betquery.my-tickets', kept);
   }
-  const log = { started: 0, runs: [], terminated: [] };
+  const log = {
+    started: 0, runs: [], terminated: [], held: null,
+    hold() { log.held = []; },
+    release() {
+      const held = log.held;
+      log.held = null;
+      held.forEach((send) => send());
+    },
+  };
   globalThis.workerLog = log;
   const Watched = Worker;
   globalThis.Worker = class extends Watched {
@@ -80,7 +89,11 @@ function keptAndWatched(kept) {
       if (message?.runs) {
         log.runs.push(this.number);
       }
-      super.postMessage(message, ...rest);
+      if (log.held) {
+        log.held.push(() => super.postMessage(message, ...rest));
+      } else {
+        super.postMessage(message, ...rest);
+      }
     }
 
     terminate() {
@@ -167,6 +180,9 @@ test('a draw added and a ticket removed in another tab while the tickets are wor
     });
     await openTool(page, '我的');
     await working(page);
+    // Both changes land while the work is under way, however slow the machine: the workers
+    // are given nothing more until the second is made.
+    await page.evaluate(() => globalThis.workerLog.hold());
     await addDraw(page, draw26134.values);
     assert.equal((await status(page)).text, '计算中…');
     // Another tab of the browser removes the last ticket while this one works.
@@ -177,6 +193,7 @@ test('a draw added and a ticket removed in another tab while the tickets are wor
     await other.close();
     await page.waitForFunction(() => document.querySelectorAll('[data-my-ticket]').length === 19);
     assert.equal((await status(page)).text, '计算中…');
+    await page.evaluate(() => globalThis.workerLog.release());
 
     await settled(page, SETTLES_WITHIN_MS);
     const shown = await readTickets(page);

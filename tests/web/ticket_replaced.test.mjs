@@ -57,7 +57,9 @@ test('撤销 after a tap that replaced a pasted slip brings the slip back whole,
     assert.equal(await offered(page).count(), 0);
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'ticket-paste');
 
-    // Offered again by the next tap, it is gone half a minute later, and the tap's ticket stays.
+    // Offered again by the next tap, it is gone half a minute later, and the tap's ticket stays:
+    // on a clock that moves only as the test says, however slow the machine.
+    await page.clock.pauseAt(await page.evaluate(() => Date.now()) + 1000);
     await page.locator('[data-ball="basic-7"]').click();
     await page.clock.fastForward(29000);
     assert.equal(await offered(page).isVisible(), true);

@@ -61,10 +61,11 @@ export async function openPage(browser, hash = '', viewport = { width: 390, heig
   return { page, problems, close: () => context.close() };
 }
 
-// The page has read the address, shown the calculator it names and filled in the rest.
+// The page has read the address, shown the calculator it names and filled in the rest; on a
+// machine as loaded as CI's can be, starting the module may take some seconds.
 export async function ready(page) {
   await page.waitForSelector('[data-forms]:not([aria-busy]) > [data-form]:not([hidden])',
-                             { timeout: 10000 });
+                             { timeout: 30000 });
 }
 
 export function panel(page, form) {

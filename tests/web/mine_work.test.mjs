@@ -287,6 +287,9 @@ test('five cards of a year\'s winning rows at 4× CPU: no long task, a scroll an
     await working(page);
     await watchLongTasks(page);
     await page.locator('[data-my-ticket] [data-ticket-totals]').first().waitFor({ timeout: SETTLES_WITHIN_MS });
+    // The other tickets are still to come when the page is scrolled and tapped, however slow the
+    // machine: the workers are given nothing more until then.
+    await page.evaluate(() => globalThis.workerLog.hold());
     await watchWorking(page, '[data-mine-working]');
     // The box above the cards, which stays where it is while they grow.
     const addOn = page.locator('#mine-ticket-addon');
@@ -296,6 +299,7 @@ test('five cards of a year\'s winning rows at 4× CPU: no long task, a scroll an
                                null, { timeout: ANSWERS_WITHIN_MS });
     assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
     assert.equal(await addOn.isChecked(), true);
+    await page.evaluate(() => globalThis.workerLog.release());
 
     await settled(page, SETTLES_WITHIN_MS);
     const drawing = await longTasks(page);
@@ -341,12 +345,15 @@ test('我的 hidden while the cards of a year\'s winning rows are drawn: no row 
     await working(page);
     await page.waitForFunction(() => document.querySelector('[data-my-ticket] tr[data-draw]'), null,
                                { timeout: SETTLES_WITHIN_MS });
+    // The other tickets are still to come when 我的 is hidden.
+    await page.evaluate(() => globalThis.workerLog.hold());
     await openTool(page, '复式');
     const rows = () => page.locator('[data-my-ticket] tr[data-draw]').count();
     const drawnWhenHidden = await rows();
     await page.waitForTimeout(1000);
     assert.equal(await rows(), drawnWhenHidden);
     assert.ok(drawnWhenHidden < winners.length * 140, `${drawnWhenHidden} rows`);
+    await page.evaluate(() => globalThis.workerLog.release());
 
     await openTool(page, '我的');
     await settled(page, SETTLES_WITHIN_MS);

@@ -1,8 +1,9 @@
 // 我的 works its kept tickets out in the page's worker: twenty tickets over the whole history on
 // a phone's CPU (four times slower, the worker's as well) leave the page scrolling and answering
 // a tap while 计算中 shows with its bar moving, and end in betcalc's cards; a newer draw added
-// and a ticket removed in another tab meanwhile end in the cards of the newest state only; and
-// nothing is worked out while 我的 is hidden.
+// and a ticket removed in another tab meanwhile end in the cards of the newest state only;
+// nothing is worked out while 我的 is hidden; and cards of a year's winning rows each are drawn
+// a few rows to a task, the page answering meanwhile, and none while 我的 is hidden.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -20,6 +21,10 @@ const TICKETS_KEY = 'betquery.my-tickets';
 // blocked one answers only once the work is done, when 计算中 has gone.
 const ANSWERS_WITHIN_MS = 5000;
 const SETTLES_WITHIN_MS = 180000;
+// A card of a year's winning rows drawn in one task holds a phone's CPU for 200–500 ms, five of
+// them a second; a task of a few rows stays far below this also on a machine busy with other
+// tests.
+const LONG_TASK_MS = 250;
 
 const draws = carriedText.trim().split('\n').slice(1).map((line) => line.split(',')[0]);
 const [first, latest] = [draws[0], draws.at(-1)];
@@ -34,6 +39,14 @@ const keptTickets = (to) => Array.from({ length: 20 }, (_, i) => {
            from: first, to, addOn: i % 2 === 1, multiple: 1 + (i % 3) };
 });
 const tickets = keptTickets(latest);
+// Five tickets that win on every draw of 2025, since five front numbers with the whole rear area
+// win its 0+2 at least; one is a slip of three such lines, whose rows name each winning line.
+const rear = Array.from({ length: 12 }, (_, i) => two(i + 1)).join(' ');
+const winners = ['05 06 07 08 09', '01 03 05 07 09', '12 15 18 21 24', '02 11 20 29 35; 04 13 22 26 33; 08 17 25 30 34',
+                 '31 32 33 34 35'].map((fronts, i) => ({
+  id: `winner-${i}`, name: `常中${i + 1}`, ticket: fronts.split('; ').map((front) => `${front} + ${rear}`).join('; '),
+  from: '25001', to: '25140', addOn: i % 2 === 1, multiple: 1 + (i % 3),
+}));
 const optionsOf = ({ addOn, multiple }) => [...(addOn ? ['--addon'] : []),
                                             ...(multiple !== 1 ? ['--multiple', String(multiple)] : [])];
 
@@ -112,13 +125,14 @@ test('twenty tickets over the whole history at 4× CPU: 计算中 shows, the pag
     // then on.
     await watchWorking(page, '[data-mine-working]');
     // The announcement's amounts opened with a tap while it works, and the page scrolled.
-    const amounts = page.locator('[data-mine-form="draw"] details');
-    await amounts.locator('summary').click();
+    // The box above the cards, which stays where it is while they grow.
+    const addOn = page.locator('#mine-ticket-addon');
+    await addOn.click();
     await page.mouse.wheel(0, 250);
     await page.waitForFunction(() => globalThis.answered.tap !== undefined && globalThis.answered.scroll !== undefined,
                                null, { timeout: ANSWERS_WITHIN_MS });
     assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
-    assert.equal(await amounts.evaluate((node) => node.open), true);
+    assert.equal(await addOn.isChecked(), true);
     // The cards are there to tap meanwhile, their results still to come.
     assert.equal(await page.locator('[data-my-ticket]').count(), tickets.length);
 
@@ -231,6 +245,119 @@ test('nothing is worked out while 我的 is hidden; shown again, it works the ti
       assert.equal(shown[i].totals, expectedTotals(betcalc(...optionsOf(ticket), 'history', ticket.ticket,
                                                            '--from', first, '--to', latest).json), ticket.name);
     });
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// The page's long tasks from now on, in ms, in globalThis.longTasks.
+const watchLongTasks = (page) => page.evaluate(() => {
+  const from = performance.now();
+  globalThis.longTasks = [];
+  globalThis.longTaskWatch?.disconnect();
+  globalThis.longTaskWatch = new PerformanceObserver((list) => list.getEntries().forEach((entry) =>
+    entry.startTime >= from && globalThis.longTasks.push(Math.round(entry.duration))));
+  globalThis.longTaskWatch.observe({ type: 'longtask', buffered: true });
+});
+// Read once the last task's entry has had time to come.
+const longTasks = async (page) => {
+  await page.waitForTimeout(1000);
+  return page.evaluate(() => globalThis.longTasks);
+};
+
+// Each card as betcalc answers its ticket over 2025.
+function expectCards(shown, kept) {
+  assert.deepEqual(shown.map((card) => card.name), kept.map((ticket) => ticket.name));
+  kept.forEach((ticket, i) => {
+    const options = optionsOf(ticket);
+    assert.equal(shown[i].totals, expectedTotals(betcalc(...options, 'history', ticket.ticket, '--from', ticket.from,
+                                                         '--to', ticket.to).json), ticket.name);
+    const rows = winningRows(betcalc, options, ticket.ticket, ticket.from, ticket.to);
+    assert.equal(rows.length, 140, ticket.name);
+    assert.deepEqual(shown[i].rows, rows, ticket.name);
+  });
+}
+
+test('five cards of a year\'s winning rows at 4× CPU: no long task, a scroll and a tap answered while they are drawn, then betcalc\'s rows', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 600 } });
+  try {
+    const { page, problems } = await openKept(context, pageUrl, winners);
+    await openTool(page, '我的');
+    await working(page);
+    await watchLongTasks(page);
+    await page.locator('[data-my-ticket] [data-ticket-totals]').first().waitFor({ timeout: SETTLES_WITHIN_MS });
+    // The other tickets are still to come when the page is scrolled and tapped, however slow the
+    // machine: the workers are given nothing more until then.
+    await page.evaluate(() => globalThis.workerLog.hold());
+    await watchWorking(page, '[data-mine-working]');
+    // The box above the cards, which stays where it is while they grow.
+    const addOn = page.locator('#mine-ticket-addon');
+    await addOn.click();
+    await page.mouse.wheel(0, 250);
+    await page.waitForFunction(() => globalThis.answered.tap !== undefined && globalThis.answered.scroll !== undefined,
+                               null, { timeout: ANSWERS_WITHIN_MS });
+    assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
+    assert.equal(await addOn.isChecked(), true);
+    await page.evaluate(() => globalThis.workerLog.release());
+
+    await settled(page, SETTLES_WITHIN_MS);
+    const drawing = await longTasks(page);
+    assert.ok(drawing.every((ms) => ms < LONG_TASK_MS), `drawn in tasks of ${drawing.join(', ')} ms`);
+    expectCards(await readTickets(page), winners);
+
+    // A ticket removed: the other cards, their results at hand, show as they were.
+    await watchLongTasks(page);
+    await page.getByRole('button', { name: `删除${winners[0].name}` }).click();
+    await settled(page);
+    const removing = await longTasks(page);
+    assert.ok(removing.every((ms) => ms < LONG_TASK_MS), `one removed in tasks of ${removing.join(', ')} ms`);
+    expectCards(await readTickets(page), winners.slice(1));
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a ticket removed while the cards of a year\'s winning rows are drawn: the other cards whole, as betcalc gives them', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  try {
+    const { page, problems } = await openKept(context, pageUrl, winners);
+    await openTool(page, '我的');
+    await working(page);
+    // The first card's rows are being drawn.
+    await page.waitForFunction(() => document.querySelector('[data-my-ticket] tr[data-draw]'), null,
+                               { timeout: SETTLES_WITHIN_MS });
+    await page.getByRole('button', { name: `删除${winners[1].name}` }).click();
+    await settled(page, SETTLES_WITHIN_MS);
+    expectCards(await readTickets(page), winners.filter((_, i) => i !== 1));
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('我的 hidden while the cards of a year\'s winning rows are drawn: no row more until it shows again, then whole', async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  try {
+    const { page, problems } = await openKept(context, pageUrl, winners);
+    await openTool(page, '我的');
+    await working(page);
+    await page.waitForFunction(() => document.querySelector('[data-my-ticket] tr[data-draw]'), null,
+                               { timeout: SETTLES_WITHIN_MS });
+    // The other tickets are still to come when 我的 is hidden.
+    await page.evaluate(() => globalThis.workerLog.hold());
+    await openTool(page, '复式');
+    const rows = () => page.locator('[data-my-ticket] tr[data-draw]').count();
+    const drawnWhenHidden = await rows();
+    await page.waitForTimeout(1000);
+    assert.equal(await rows(), drawnWhenHidden);
+    assert.ok(drawnWhenHidden < winners.length * 140, `${drawnWhenHidden} rows`);
+    await page.evaluate(() => globalThis.workerLog.release());
+
+    await openTool(page, '我的');
+    await settled(page, SETTLES_WITHIN_MS);
+    expectCards(await readTickets(page), winners);
     assert.deepEqual(problems, []);
   } finally {
     await context.close();

@@ -108,16 +108,17 @@ class MineTab {
       }
     });
     on(this.panel, 'click', (event) => {
-      const target = (selector) => event.target.closest(selector);
-      if (target('[data-remove-draw]')) {
-        this.removeDraw(target('[data-remove-draw]').dataset.removeDraw);
-      } else if (target('[data-remove-ticket]')) {
-        this.removeTicket(target('[data-remove-ticket]').dataset.removeTicket);
-      } else if (target('[data-undo]')) {
-        this.undoLast(target('[data-undo]').dataset.undo);
-      } else if (target('[data-keep-readable]')) {
-        this.keepReadable(target('[data-keep-readable]').dataset.keepReadable);
-      } else if (target('[data-backup]')) {
+      const data = event.target.closest('[data-remove-draw], [data-remove-ticket], [data-undo], [data-keep-readable], ' +
+                                        '[data-backup]')?.dataset ?? {};
+      if ('removeDraw' in data) {
+        this.removeDraw(data.removeDraw);
+      } else if ('removeTicket' in data) {
+        this.removeTicket(data.removeTicket);
+      } else if ('undo' in data) {
+        this.undoLast(data.undo);
+      } else if ('keepReadable' in data) {
+        this.keepReadable(data.keepReadable);
+      } else if ('backup' in data) {
         this.writeBackup();
       }
     });
@@ -292,10 +293,11 @@ class MineTab {
     this.controller.showAll();
   }
 
-  // Hidden, the tab works nothing out: it does so when it comes on show again.
+  // Hidden, the tab works and draws nothing: it does so when it comes on show again.
   tabShown(form) {
-    if (form !== this.tab.form && this.asking !== null) {
+    if (form !== this.tab.form && (this.asking !== null || this.view.drawing)) {
       this.halt();
+      this.view.stopDrawing();
       this.stale = true;
     } else if (form === this.tab.form && this.stale) {
       this.show();

@@ -2,6 +2,7 @@
 // newer draws added after the page's own history, each with its form. It computes nothing.
 
 import { grouped } from 'betquery/numbers.js';
+import { Steps } from 'betquery/steps.js';
 import { showUndo, undoButton } from 'betquery/undo.js';
 import { element, showValue, showWorking } from 'betquery/view.js';
 import { levelName } from 'betquery/yuan.js';
@@ -14,6 +15,13 @@ const AMOUNT_FIELDS = [
   ['ac2', '追加二等奖中奖注数'], ['ay2', '追加二等奖单注奖金（元）'],
   ['pool', '奖池（元）'], ['sales', '销售额（元）'],
 ];
+
+// Said of a ticket or a draw the device did not keep.
+const ONLY_HERE = '只在本页，未能保存在本机';
+
+const NUMERIC = { inputmode: 'numeric' };
+// A term never breaks inside.
+const term = (...texts) => element('span', { class: 'term' }, ...texts);
 
 // The form field of each column of a draw's row, for the message's mark.
 export function fieldOfColumn(column) {
@@ -56,13 +64,13 @@ function ticketsSection() {
     textField('ticket', 'ticket', '投注号码', { placeholder: '03 08 15 22 27 31 + 04 09',
                                                 maxlength: '3000' }),
     element('div', { class: 'pair' },
-      textField('ticket', 'from', '从第几期', { inputmode: 'numeric', placeholder: '26090' }),
-      textField('ticket', 'to', '到第几期', { inputmode: 'numeric', placeholder: '26094' })),
+      textField('ticket', 'from', '从第几期', { ...NUMERIC, placeholder: '26090' }),
+      textField('ticket', 'to', '到第几期', { ...NUMERIC, placeholder: '26094' })),
     element('div', { class: 'pair' },
       element('div', { class: 'rule toggle' },
         element('input', { id: 'mine-ticket-addon', type: 'checkbox', 'data-mine-field': 'addOn' }),
         element('label', { for: 'mine-ticket-addon' }, '追加')),
-      textField('ticket', 'multiple', '倍投（倍）', { inputmode: 'numeric', placeholder: '1' })),
+      textField('ticket', 'multiple', '倍投（倍）', { ...NUMERIC, placeholder: '1' })),
     element('button', { type: 'submit', class: 'query' }, '保存这张彩票'));
   return element('section', { class: 'mine-part', 'aria-labelledby': 'mine-tickets-title' },
     element('h3', { id: 'mine-tickets-title' }, '我的彩票'),
@@ -76,14 +84,14 @@ function drawsSection() {
   const amounts = element('details', { class: 'amounts' },
     element('summary', {}, '已公布的奖金与奖池（可不填）'),
     ...AMOUNT_FIELDS.map(([name, label]) =>
-      textField('draw', name, label, { inputmode: 'numeric' })));
+      textField('draw', name, label, NUMERIC)));
   const form = element('form', { class: 'mine-form', 'data-mine-form': 'draw', novalidate: true,
                                  'aria-labelledby': 'mine-draws-title' },
     element('div', { class: 'pair' },
-      textField('draw', 'draw', '期号', { inputmode: 'numeric', placeholder: '26134' }),
+      textField('draw', 'draw', '期号', { ...NUMERIC, placeholder: '26134' }),
       textField('draw', 'date', '开奖日期', { placeholder: '2026-11-23' })),
-    textField('draw', 'basic', '前区号码（5个）', { inputmode: 'numeric', placeholder: '03 07 22 28 33' }),
-    textField('draw', 'special', '后区号码（2个）', { inputmode: 'numeric', placeholder: '01 12' }),
+    textField('draw', 'basic', '前区号码（5个）', { ...NUMERIC, placeholder: '03 07 22 28 33' }),
+    textField('draw', 'special', '后区号码（2个）', { ...NUMERIC, placeholder: '01 12' }),
     amounts,
     element('button', { type: 'submit', class: 'query' }, '加入这一期'));
   return element('section', { class: 'mine-part', 'aria-labelledby': 'mine-draws-title' },
@@ -135,7 +143,7 @@ function yuanCell(field, value) {
     return element('td', { 'data-field': field }, '---');
   }
   return element('td', { 'data-field': field },
-    element('span', { class: 'term' }, grouped(value), element('span', { class: 'unit' }, '元')));
+    term(grouped(value), element('span', { class: 'unit' }, '元')));
 }
 
 // A draw's line in a ticket's table; a level won whose amount is unknown is named, with no
@@ -152,7 +160,7 @@ function resultRow(result) {
       element('span', { class: 'drawn-numbers term', 'data-field': 'draw' }, result.draw)),
     // A slip names its winning lines, each a term of its own.
     result.lines ? element('td', { 'data-field': 'hit_type' }, ...result.hit_type.split('；').flatMap((line, i) =>
-      [...(i > 0 ? ['；'] : []), element('span', { class: 'term' }, line)]))
+      [...(i > 0 ? ['；'] : []), term(line)]))
       : cell('hit_type', 'type', result.hit_type),
     prize,
     unknown.length ? element('td', { 'data-field': 'prize_after_tax' }, '---')
@@ -187,12 +195,13 @@ function resultsTable(ticket, results) {
     return element('p', { class: 'hint', 'data-no-wins': '' }, '已开奖的各期都没有中奖。');
   }
   // A table wider than the phone scrolls, which the keys must reach too.
-  return element('div', { class: 'scroll', tabindex: '0', role: 'group',
-                          'aria-label': `${ticket.name}中奖的各期` }, element('table', { class: 'my-results' },
-    element('caption', { class: 'visually-hidden' }, `${ticket.name}中奖的各期`),
+  const wins = `${ticket.name}中奖的各期`;
+  return element('div', { class: 'scroll', tabindex: '0', role: 'group', 'aria-label': wins },
+    element('table', { class: 'my-results' }, element('caption', { class: 'visually-hidden' }, wins),
     element('thead', {}, element('tr', {},
       ...['期号与开奖号码', '中出', '奖金', '税后'].map((head) => element('th', { scope: 'col' }, head)))),
-    element('tbody', {}, ...results.wins.map(resultRow))));
+    // Its rows are drawn apart, in steps.
+    element('tbody')));
 }
 
 function ticketCard(ticket, results, onlyHere) {
@@ -201,11 +210,11 @@ function ticketCard(ticket, results, onlyHere) {
   return element('article', { class: 'my-ticket', 'data-my-ticket': ticket.id,
                               ...(onlyHere ? { 'data-only-here': '' } : {}) },
     element('h4', {}, ticket.name),
-    onlyHere ? element('p', { class: 'message' }, '只在本页，未能保存在本机') : '',
+    onlyHere ? element('p', { class: 'message' }, ONLY_HERE) : '',
     element('ol', { class: 'ticket-lines' }, ...ticket.ticket.split('; ').map((line) =>
-      element('li', { class: 'ticket-line' }, element('span', { class: 'term' }, line)))),
+      element('li', { class: 'ticket-line' }, term(line)))),
     element('p', { class: 'hint' }, ...rules.flatMap((part, i) =>
-      [...(i > 0 ? [' · '] : []), element('span', { class: 'term' }, part)])),
+      [...(i > 0 ? [' · '] : []), term(part)])),
     // Until the worker has worked it out, the card has no results yet.
     results ? resultsTable(ticket, results) : '',
     !results || results.error ? '' : totalsLine(results.totals),
@@ -216,13 +225,33 @@ function ticketCard(ticket, results, onlyHere) {
                         'aria-label': `删除${ticket.name}` }, '删除'));
 }
 
+// A phone lays out about this many rows in 20 ms.
+const ROWS_A_TASK = 10;
+
+// Whether a card drawn shows what another would: a ticket's id names what it holds, and its
+// results are worked out for it alone.
+const same = (a, b) => a?.results === b.results && a.onlyHere === b.onlyHere;
+
 export class MineView {
   constructor(panel) {
     this.panel = panel;
+    this.list = panel.querySelector('[data-my-tickets]');
+    this.status = panel.querySelector('[data-mine-working]');
+    // A card of a year's winning rows takes a phone 200–300 ms to lay out, five of them about a
+    // second: their rows are drawn in steps, one to a task, which a newer drawing of all the
+    // cards drops. A card redrawn in place of one that shows the same would cost as much again
+    // for nothing, so it stays.
+    this.steps = new Steps(() => this.drawn());
+    this.shows = new WeakMap();
+    this.busy = false;
+  }
+
+  node(selector) {
+    return this.panel.querySelector(selector);
   }
 
   form(name) {
-    return this.panel.querySelector(`[data-mine-form="${name}"]`);
+    return this.node(`[data-mine-form="${name}"]`);
   }
 
   // Each form's texts by field name; a box ticked reads as true.
@@ -245,10 +274,10 @@ export class MineView {
   // A message of something done reads as such, not as a refusal; `undo`, when given, is
   // offered beside it until the next message.
   showMessage(section, text, field = null, done = false, undo = null) {
-    const node = this.panel.querySelector(`[data-message="${section}"]`);
+    const node = this.node(`[data-message="${section}"]`);
     node.textContent = text;
     node.classList.toggle('done', done);
-    showUndo(this.panel.querySelector(`[data-undo="${section}"]`), undo);
+    showUndo(this.node(`[data-undo="${section}"]`), undo);
     const form = this.form(section === 'tickets' ? 'ticket' : 'draw');
     if (!form) {
       return;
@@ -263,13 +292,13 @@ export class MineView {
   }
 
   endUndo(section) {
-    showUndo(this.panel.querySelector(`[data-undo="${section}"]`), null);
+    showUndo(this.node(`[data-undo="${section}"]`), null);
   }
 
   // `text` says what could not be read, `keep` names the button that keeps what could; none
   // when all reads.
   showNotice(section, text, keep) {
-    const node = this.panel.querySelector(`[data-store-notice="${section}"]`);
+    const node = this.node(`[data-store-notice="${section}"]`);
     node.hidden = !text;
     node.querySelector('[data-notice-text]').textContent = text;
     const button = node.querySelector('[data-keep-readable]');
@@ -278,42 +307,84 @@ export class MineView {
   }
 
   showCarried(text) {
-    this.panel.querySelector('[data-carried]').textContent = text;
+    this.node('[data-carried]').textContent = text;
   }
 
-  // While the worker works the tickets out: 计算中 with a bar, `done` of the way.
+  // While the worker works the tickets out: 计算中 with a bar, `done` of the way; it stays until
+  // the cards are drawn.
   working(on, done = null) {
-    showWorking(this.panel.querySelector('[data-mine-working]'), this.panel.querySelector('[data-my-tickets]'),
-                on, done);
+    this.busy = on;
+    if (on || !this.steps.pending) {
+      showWorking(this.status, this.list, on, done);
+    }
   }
 
-  // `tickets`: [{ticket, results, onlyHere}], results null while they are worked out.
+  // Drawing alone says 计算中 too.
+  drawn() {
+    if (!this.busy && this.steps.pending !== this.list.hasAttribute('aria-busy')) {
+      showWorking(this.status, this.list, this.steps.pending);
+    }
+  }
+
+  get drawing() {
+    return this.steps.pending;
+  }
+
+  stopDrawing() {
+    this.steps.clear();
+  }
+
+  // `tickets`: [{ticket, results, onlyHere}], results null while they are worked out. A card
+  // that would show the same stays where it is, since a card moved is laid out anew.
   showTickets(tickets) {
-    this.panel.querySelector('[data-my-tickets]').replaceChildren(
-      ...tickets.map(({ ticket, results, onlyHere }) => ticketCard(ticket, results, onlyHere)));
+    const shown = new Map([...this.list.children].map((node) => [node.dataset.myTicket, node]));
+    this.steps.clear();
+    const nodes = tickets.map((card) => {
+      const node = shown.get(card.ticket.id);
+      return node && same(this.shows.get(node), card) ? node : this.cardOf(card);
+    });
+    [...this.list.children].forEach((node) => nodes.includes(node) || node.remove());
+    const { children } = this.list;
+    nodes.forEach((node, i) => children[i] !== node && this.list.insertBefore(node, children[i] ?? null));
   }
 
   // One ticket's card anew, once its results are worked out; none if it has gone meanwhile.
-  showTicket({ ticket, results, onlyHere }) {
-    [...this.panel.querySelector('[data-my-tickets]').children]
-      .find((card) => card.dataset.myTicket === ticket.id)?.replaceWith(ticketCard(ticket, results, onlyHere));
+  showTicket(card) {
+    [...this.list.children].find((node) => node.dataset.myTicket === card.ticket.id)?.replaceWith(this.cardOf(card));
+  }
+
+  cardOf(card) {
+    const node = ticketCard(card.ticket, card.results, card.onlyHere);
+    this.steps.add(this.drawRows(node, card));
+    return node;
+  }
+
+  // A few rows to a task; the card shows what it is drawn from once the last is drawn.
+  *drawRows(node, card) {
+    const body = node.querySelector('tbody');
+    const wins = body ? card.results.wins : [];
+    for (let at = 0; at < wins.length; at += ROWS_A_TASK) {
+      body.append(...wins.slice(at, at + ROWS_A_TASK).map(resultRow));
+      yield;
+    }
+    this.shows.set(node, card);
   }
 
   // `draws`: [{draw, date, numbers}], oldest first, and `completed`: [{draw}], the carried
   // draws completed here; `onlyHere(draw)` for those the device did not keep.
   showDraws(draws, completed, onlyHere) {
-    const notKept = (draw) => (onlyHere(draw) ? [element('span', { class: 'message' }, '只在本页，未能保存在本机'), ' '] : []);
+    const notKept = (draw) => (onlyHere(draw) ? [element('span', { class: 'message' }, ONLY_HERE), ' '] : []);
     const only = (draw) => (onlyHere(draw) ? { 'data-only-here': '' } : {});
-    this.panel.querySelector('[data-newer-draws]').replaceChildren(
+    this.node('[data-newer-draws]').replaceChildren(
       ...completed.map(({ draw }) => element('li', { 'data-completed-draw': draw, ...only(draw) },
-        element('span', { class: 'term' }, `第${draw}期`), ' ',
-        element('span', { class: 'term' }, '已补全公告'), ' ', ...notKept(draw),
+        term(`第${draw}期`), ' ',
+        term('已补全公告'), ' ', ...notKept(draw),
         element('button', { type: 'button', class: 'small', 'data-remove-draw': draw,
                             'aria-label': `删除第${draw}期的补全` }, '删除'))),
       ...draws.map((draw, i) => element('li', { 'data-newer-draw': draw.draw, ...only(draw.draw) },
-        element('span', { class: 'term' }, `第${draw.draw}期`), ' ',
-        element('span', { class: 'term' }, draw.date), ' ',
-        element('span', { class: 'term' }, draw.numbers), ' ', ...notKept(draw.draw),
+        term(`第${draw.draw}期`), ' ',
+        term(draw.date), ' ',
+        term(draw.numbers), ' ', ...notKept(draw.draw),
         element('button', { type: 'button', class: 'small', 'data-remove-draw': draw.draw,
                             'aria-label': i < draws.length - 1
                               ? `删除第${draw.draw}期及之后加入的各期` : `删除第${draw.draw}期` },

@@ -110,10 +110,16 @@ export function expectedRow(answer) {
 }
 
 // The rows a card must show: the draws of the range where the ticket won, as `betcalc history`
-// finds them, each as `betcalc ticket` answers it there. `run` is betcalc over some history.
+// finds them, each as `betcalc ticket` answers it there; a slip's row names its winning lines
+// as history lists them (第1行 5+1). `run` is betcalc over some history.
 export function winningRows(run, options, ticket, from, to) {
   const history = run(...options, 'history', ticket, '--from', from, '--to', to).json;
-  return history.wins.map(({ draw }) => expectedRow(run(...options, 'ticket', ticket, draw).json));
+  return history.wins.map(({ draw, lines }) => {
+    const answer = run(...options, 'ticket', ticket, draw).json;
+    return expectedRow(lines ? { ...answer, draw_number: answer.lines[0].draw_number, draw: answer.lines[0].draw,
+                                 hit_type: lines.map(({ line, hit_type: hit }) => `第${line}行 ${hit}`).join('；') }
+      : answer);
+  });
 }
 
 // The line the page must show for betcalc's history of the ticket over its drawn draws.

@@ -125,6 +125,34 @@ for (const width of [320, 360]) {
   }
 }
 
+// The page lays out no card of 我的 far off screen, so its table is measured only once the
+// player scrolls to it: then it says that it slides, as the first card's does. At twice the
+// browser's text size, where a card's table is wider than the phone.
+test('我的 at 320 px and 200 % text: a card far down, once scrolled to, says that its table slides', async () => {
+  const { page, problems, close } = await openPage(browser, '#mine', { width: 320, height: 700 });
+  try {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Page.setFontSizes', { fontSizes: { standard: 32, fixed: 26 } });
+    for (const name of ['甲', '乙', '丙', '丁', '戊']) {
+      await keepAndAnswer(page, { name, ticket: wide, from: '26090', to: '26100' });
+    }
+    const hinted = (card) => page.locator(`[data-my-ticket]:nth-child(${card}) .scroll`).evaluate((box) => ({
+      laidOut: box.checkVisibility({ contentVisibilityAuto: true }),
+      wide: box.hasAttribute('data-wide'),
+      hint: box.previousElementSibling?.matches('[data-swipe-hint]:not([hidden])') ?? false,
+    }));
+    assert.deepEqual(await hinted(1), { laidOut: true, wide: true, hint: true });
+    assert.deepEqual(await hinted(5), { laidOut: false, wide: false, hint: false }, 'the last card is not laid out yet');
+    await page.locator('[data-my-ticket]:nth-child(5) .scroll').scrollIntoViewIfNeeded();
+    await page.waitForFunction(() =>
+      document.querySelector('[data-my-ticket]:nth-child(5) .scroll').hasAttribute('data-wide'));
+    assert.deepEqual(await hinted(5), { laidOut: true, wide: true, hint: true });
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
 // Scrolls the page so that the table's box, slid halfway, passes from the screen's top edge to
 // its bottom one, and lists each point where it covers what stays in view: the groups' bar at
 // the bottom and, on 走势, the sentence on equal chances at the top.

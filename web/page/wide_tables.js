@@ -19,7 +19,6 @@ function hintOf(box) {
 }
 
 function mark(box) {
-  // A hidden box has no width and needs no word.
   const wide = box.scrollWidth > box.clientWidth + 1;
   if (wide !== box.hasAttribute('data-wide')) {
     box.toggleAttribute('data-wide', wide);
@@ -39,10 +38,15 @@ function mark(box) {
   }
 }
 
+// A box the page does not lay out (hidden, or in a card off screen that it skips) is measured
+// once it is laid out: measuring it would lay it out, and 我的's cards of a year's rows each
+// would hold a phone for most of a second.
 export function watchWideTables(root) {
-  const markAll = () => root.querySelectorAll('.scroll').forEach(mark);
+  const markAll = () => root.querySelectorAll('.scroll').forEach((box) =>
+    (box.checkVisibility?.({ contentVisibilityAuto: true }) ?? true) && mark(box));
   new MutationObserver(markAll).observe(root, { childList: true, subtree: true, attributes: true,
                                                 attributeFilter: ['hidden'] });
   new ResizeObserver(markAll).observe(root);
+  root.addEventListener('contentvisibilityautostatechange', markAll, true);
   markAll();
 }

@@ -319,15 +319,21 @@ test('five cards of a year\'s winning rows at 4× CPU: no long task, a scroll an
   }
 });
 
+// 我的 opened with the five cards of a year's winning rows kept, once the first card's rows are
+// being drawn.
+async function drawingWinners(context) {
+  const opened = await openKept(context, pageUrl, winners);
+  await openTool(opened.page, '我的');
+  await working(opened.page);
+  await opened.page.waitForFunction(() => document.querySelector('[data-my-ticket] tr[data-draw]'), null,
+                                    { timeout: SETTLES_WITHIN_MS });
+  return opened;
+}
+
 test('a ticket removed while the cards of a year\'s winning rows are drawn: the other cards whole, as betcalc gives them', async () => {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
   try {
-    const { page, problems } = await openKept(context, pageUrl, winners);
-    await openTool(page, '我的');
-    await working(page);
-    // The first card's rows are being drawn.
-    await page.waitForFunction(() => document.querySelector('[data-my-ticket] tr[data-draw]'), null,
-                               { timeout: SETTLES_WITHIN_MS });
+    const { page, problems } = await drawingWinners(context);
     await page.getByRole('button', { name: `删除${winners[1].name}` }).click();
     await settled(page, SETTLES_WITHIN_MS);
     expectCards(await readTickets(page), winners.filter((_, i) => i !== 1));
@@ -340,11 +346,7 @@ test('a ticket removed while the cards of a year\'s winning rows are drawn: the 
 test('我的 hidden while the cards of a year\'s winning rows are drawn: no row more until it shows again, then whole', async () => {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
   try {
-    const { page, problems } = await openKept(context, pageUrl, winners);
-    await openTool(page, '我的');
-    await working(page);
-    await page.waitForFunction(() => document.querySelector('[data-my-ticket] tr[data-draw]'), null,
-                               { timeout: SETTLES_WITHIN_MS });
+    const { page, problems } = await drawingWinners(context);
     // The other tickets are still to come when 我的 is hidden.
     await page.evaluate(() => globalThis.workerLog.hold());
     await openTool(page, '复式');

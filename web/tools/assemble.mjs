@@ -79,7 +79,7 @@ function siteLinks() {
 
 const inScript = (code) => code.replaceAll('</script', '<\\/script');
 const page = readFileSync(shellPath, 'utf8')
-  // The shell's own scripts, their comments aside, as the parts put in below are.
+  // The shell's own scripts, their comments aside, as the pieces put in below are.
   .replace(/<script>(?!\/\*@)([^]*?)<\/script>/g, (_, code) => `<script>${minified(code, 'js')}</script>`)
   .replace('<!--@LINKS@-->', siteLinks)
   .replace('/*@STYLE@*/', () => minified(readFileSync(stylePath, 'utf8'), 'css'))

@@ -115,24 +115,27 @@ const status = (page) => page.locator('[data-mine-working]').evaluate((node) =>
 const working = (page) => page.waitForFunction(() =>
   document.querySelector('[data-mine-working]')?.textContent === '计算中…', null, { timeout: ANSWERS_WITHIN_MS });
 
+// While 我的 works, a tap on the 追加 box above the cards (which stays where it is while they
+// grow) and a scroll are answered, and 我的 said 计算中 when each was.
+async function answersWhileWorking(page) {
+  await watchWorking(page, '[data-mine-working]');
+  const addOn = page.locator('#mine-ticket-addon');
+  await addOn.click();
+  await page.mouse.wheel(0, 250);
+  await page.waitForFunction(() => globalThis.answered.tap !== undefined && globalThis.answered.scroll !== undefined,
+                             null, { timeout: ANSWERS_WITHIN_MS });
+  assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
+  assert.equal(await addOn.isChecked(), true);
+}
+
 test('twenty tickets over the whole history at 4× CPU: 计算中 shows, the page scrolls and answers a tap, then betcalc\'s cards', async () => {
   const context = await browser.newContext({ viewport: { width: 390, height: 600 } });
   try {
     const { page, problems } = await openKept(context);
     await openTool(page, '我的');
     await working(page);
-    // What 我的 said when the page answered the scroll and the tap, and how far its bar went from
-    // then on.
-    await watchWorking(page, '[data-mine-working]');
-    // The announcement's amounts opened with a tap while it works, and the page scrolled.
-    // The box above the cards, which stays where it is while they grow.
-    const addOn = page.locator('#mine-ticket-addon');
-    await addOn.click();
-    await page.mouse.wheel(0, 250);
-    await page.waitForFunction(() => globalThis.answered.tap !== undefined && globalThis.answered.scroll !== undefined,
-                               null, { timeout: ANSWERS_WITHIN_MS });
-    assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
-    assert.equal(await addOn.isChecked(), true);
+    // How far its bar went is watched from then on.
+    await answersWhileWorking(page);
     // The cards are there to tap meanwhile, their results still to come.
     assert.equal(await page.locator('[data-my-ticket]').count(), tickets.length);
 
@@ -290,15 +293,7 @@ test('five cards of a year\'s winning rows at 4× CPU: no long task, a scroll an
     // The other tickets are still to come when the page is scrolled and tapped, however slow the
     // machine: the workers are given nothing more until then.
     await page.evaluate(() => globalThis.workerLog.hold());
-    await watchWorking(page, '[data-mine-working]');
-    // The box above the cards, which stays where it is while they grow.
-    const addOn = page.locator('#mine-ticket-addon');
-    await addOn.click();
-    await page.mouse.wheel(0, 250);
-    await page.waitForFunction(() => globalThis.answered.tap !== undefined && globalThis.answered.scroll !== undefined,
-                               null, { timeout: ANSWERS_WITHIN_MS });
-    assert.deepEqual(await page.evaluate(() => globalThis.answered), { scroll: '计算中…', tap: '计算中…' });
-    assert.equal(await addOn.isChecked(), true);
+    await answersWhileWorking(page);
     await page.evaluate(() => globalThis.workerLog.release());
 
     await settled(page, SETTLES_WITHIN_MS);
